@@ -1,0 +1,4 @@
+#include "boss/boss.h"
+#include "shell/game.h"
+
+void boss_step() {}

@@ -1,0 +1,4 @@
+#include "frontend/frontend.h"
+#include "shell/game.h"
+
+void after_handler() {}

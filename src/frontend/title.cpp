@@ -1,0 +1,5 @@
+#include "frontend/frontend.h"
+#include "shell/game.h"
+
+void title_step() {}
+void difficulty_step() {}

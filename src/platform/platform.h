@@ -1,0 +1,113 @@
+// The one interface through which the game draws, plays sound, reads input, tells time and
+// loads files. Every operation accepts an invalid handle (-1, or any value it never handed out)
+// and then does nothing. Results follow one rule: 0 for success, non-zero (-1) for failure.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+// Blend modes for SetBlendMode.
+constexpr int BLEND_NONE = 0;
+constexpr int BLEND_ALPHA = 1;
+constexpr int BLEND_ADD = 2;
+
+// Sampling for SetFilterMode.
+constexpr int FILTER_NEAREST = 0;
+constexpr int FILTER_BILINEAR = 1;
+
+// PlaySound play types.
+constexpr int PLAY_BACK = 1;  // in the background, once
+constexpr int PLAY_LOOP = 3;  // in the background, looping from the loop point
+
+// Sound load mode that streams the file while playing instead of decoding it at load.
+constexpr int SOUND_LOAD_STREAM = 3;
+
+// GetPadState selectors.
+constexpr int PAD_1 = 1;                 // joypad 1 alone
+constexpr int PAD_KEY_AND_1 = 0x1001;    // joypad 1 combined with the keyboard map
+
+// SetDrawTarget's only target.
+constexpr int SCREEN_BACK = -2;
+
+constexpr int INVALID_HANDLE = -1;
+constexpr int SCREEN_W = 640;
+constexpr int SCREEN_H = 480;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Window set-up, called before InitLibrary.
+  virtual int SetWindowIcon(int resource_id) = 0;
+  virtual int SetLogOutput(int enabled) = 0;
+  virtual int SetWindowTitle(const char* title) = 0;
+  virtual int SetWindowResizable(int resizable, int stretch) = 0;
+  virtual int ChangeWindowMode(int windowed) = 0;
+
+  virtual int InitLibrary() = 0;
+  virtual int EndLibrary() = 0;
+
+  virtual int SetDrawTarget(int target) = 0;
+  virtual int ClearScreen() = 0;
+  virtual int PresentFrame() = 0;
+  virtual int PumpMessages() = 0;
+
+  // Input. keys receives 256 bytes indexed by DirectInput scan code.
+  virtual int GetAllKeyStates(char* keys) = 0;
+  virtual int GetPadState(int selector) = 0;
+  virtual int StartPadVibration(int pad, int power, int ms) = 0;
+
+  // Images. LoadImageCells writes `total` handles into `out` in reading order.
+  virtual int LoadImage(const char* path) = 0;
+  virtual int LoadImageCells(const char* path, int total, int across, int down, int cell_w,
+                             int cell_h, int* out) = 0;
+  virtual int MakeScreenImage(int w, int h, int with_alpha) = 0;
+  virtual int CaptureScreen(int x1, int y1, int x2, int y2, int image) = 0;
+  virtual int DeleteAllImages() = 0;
+  virtual int SetAsyncLoading(int enabled) = 0;
+  virtual int PendingLoadCount() = 0;
+
+  virtual int DrawImage(int x, int y, int image, int transparent) = 0;
+  virtual int DrawImageF(float x, float y, int image, int transparent) = 0;
+  virtual int DrawImageRotated(int x, int y, double scale, double angle, int image,
+                               int transparent, int mirror) = 0;
+  virtual int DrawImageRotatedF(float x, float y, double scale, double angle, int image,
+                                int transparent, int mirror) = 0;
+  // Rectangle from (x1, y1) inclusive to (x2, y2) exclusive.
+  virtual int DrawRect(int x1, int y1, int x2, int y2, unsigned color, int fill) = 0;
+
+  virtual int SetBlendMode(int mode, int level) = 0;
+  virtual int SetDrawBrightness(int r, int g, int b) = 0;
+  virtual int SetFilterMode(int mode) = 0;
+  // Clip rectangle from (x1, y1) inclusive to (x2, y2) exclusive.
+  virtual int SetDrawArea(int x1, int y1, int x2, int y2) = 0;
+  virtual unsigned GetColorValue(int r, int g, int b) = 0;
+
+  // Text in the default font. edge_color 0 draws no edge.
+  virtual int DrawText(int x, int y, const char* text, unsigned color, unsigned edge_color = 0) = 0;
+  int DrawTextFormat(int x, int y, unsigned color, const char* format, ...)
+      __attribute__((format(printf, 5, 6)));
+
+  // Sound.
+  virtual int LoadSound(const char* path, int buffer_count) = 0;
+  virtual int SetSoundLoadMode(int mode) = 0;
+  virtual int PlaySound(int sound, int play_type, int from_start = 1) = 0;
+  virtual int StopSound(int sound) = 0;
+  virtual int IsSoundPlaying(int sound) = 0;
+  virtual int SetSoundVolume(int volume, int sound) = 0;
+  virtual int SetSoundLoopPoint(int ms, int sound) = 0;
+  virtual int DeleteAllSounds() = 0;
+
+  // Time. SleepMs is the operating-system sleep the frame pacing uses; WaitMs is the
+  // library's blocking wait.
+  virtual int GetTimeMs() = 0;
+  virtual int WaitMs(int ms) = 0;
+  virtual void SleepMs(int ms) = 0;
+
+  // On-screen debug text (formatted).
+  int DebugPrint(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  virtual int DebugText(const char* text) = 0;
+};
+
+// The platform the game runs on; set by each program's main() before the game starts.
+extern Platform* pf;

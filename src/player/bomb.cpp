@@ -1,0 +1,4 @@
+#include "player/player.h"
+#include "shell/game.h"
+
+void bomb_damage() {}

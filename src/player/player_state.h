@@ -1,0 +1,80 @@
+// The ship, its shots, the bomb and shake, items and effects.
+#pragma once
+
+#include <cstdint>
+
+constexpr int PLAYER_SHOT_MAX = 80;
+constexpr int ITEM_MAX = 70;
+constexpr int EFFECT_MAX = 30;
+constexpr int BURST_MAX = 30;
+
+struct Player {
+  int state;  // 0 normal, 1 hit window, 2 respawn glide
+  int cnt;
+  int power;
+  int hp;
+  int bombs;
+  int lives;
+  int invincible;
+  int image;
+  double x, y;
+  int shot_cnt;
+  int graze;
+  int extend_done;
+  int hp_warned;
+};
+
+struct PlayerShot {
+  int flag;
+  int power;
+  int cnt;
+  double x, y;
+  double angle;
+  double speed;
+};
+
+struct Item {
+  int flag;
+  int kind;  // 0 small power, 1 HP, 3 large power
+  int homing;
+  double vy;
+  double x, y;
+  double scale;
+};
+
+struct Effect {
+  int flag;
+  int cnt;
+  int kind;
+  int image;
+  int blend;  // 1 additive, 2 alpha
+  int alpha;
+  double x, y;
+  double scale;
+  double angle;
+};
+
+struct Burst {
+  int flag;
+  int cnt;
+  double x, y;
+};
+
+struct PlayerSideState {
+  Player player;
+  uint8_t bright_level;
+  int game_over;
+  PlayerShot player_shot[PLAYER_SHOT_MAX];
+  int bomb_active;
+  int bomb_cnt;
+  int shake_active;
+  int shake_cnt;
+  int shake_duration;
+  int shake_amplitude;
+  int shake_dx, shake_dy;
+  Item item[ITEM_MAX];
+  Effect effect[EFFECT_MAX];
+  Burst enemy_burst[BURST_MAX];
+  Burst boss_burst[BURST_MAX];
+  int hp_gauge_y;
+};

@@ -1,0 +1,4 @@
+#include "render/render.h"
+#include "shell/game.h"
+
+void draw_play_frame() {}

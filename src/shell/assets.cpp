@@ -1,0 +1,117 @@
+#include "shell/assets.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "shell/game.h"
+
+Assets assets;
+
+namespace {
+
+constexpr double LOADING_SPIN_STEP = PI / 55;  // one turn every 110 frames
+
+struct CellSheet {
+  const char* path;
+  int* out;
+  int total, across, down, cell_w, cell_h;
+};
+
+struct SoundFile {
+  int id;
+  const char* path;
+};
+
+constexpr int SOUND_BUFFERS = 3;
+
+const SoundFile kEffectFiles[] = {
+    {0, "sound/enemy_shot.ogg"}, {1, "sound/enemy_death.ogg"}, {2, "sound/cshot.ogg"},
+    {3, "sound/char_death.ogg"}, {4, "sound/item_get.ogg"},    {6, "sound/keihou.ogg"},
+    {8, "sound/hit.ogg"},        {9, "sound/ship_hit_l.ogg"},  {10, "sound/ship_hit_m.ogg"},
+    {11, "sound/ship_hit_h.ogg"}, {12, "sound/boss_death.ogg"}, {14, "sound/bom0.ogg"},
+    {16, "sound/sentaku.ogg"},   {17, "sound/kettei.ogg"},     {18, "sound/graze.ogg"},
+    {19, "sound/extend.ogg"},
+};
+
+void load_cells(const CellSheet& sheet) {
+  pf->LoadImageCells(sheet.path, sheet.total, sheet.across, sheet.down, sheet.cell_w,
+                     sheet.cell_h, sheet.out);
+}
+
+}  // namespace
+
+void assets_invalidate() {
+  int* handles = reinterpret_cast<int*>(&assets);
+  // Every member but the two colours is an int handle.
+  for (size_t i = 0; i < sizeof(Assets) / sizeof(int); ++i) handles[i] = INVALID_HANDLE;
+  assets.color_white = 0;
+  assets.color_black = 0;
+}
+
+void load_loading_screen_images() {
+  assets.img_loading = pf->LoadImage("img/title/nowloading.png");
+  assets.img_loading_spin = pf->LoadImage("img/title/nowloading1.png");
+}
+
+void queue_all_assets() {
+  char path[64];
+  pf->SetAsyncLoading(1);
+  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) {
+    snprintf(path, sizeof path, "img/title/title%d.png", k);
+    assets.img_title[k] = pf->LoadImage(path);
+  }
+  load_cells({"img/prayer/ship.png", assets.img_ship, 6, 2, 3, 60, 60});
+  assets.img_shot = pf->LoadImage("img/prayer/bl_00.png");
+  assets.img_hit_mark = pf->LoadImage("img/prayer/atari.png");
+  for (int k = 0; k < ENEMY_IMAGE_SETS; ++k) {
+    snprintf(path, sizeof path, "img/enemy/%d.png", k);
+    load_cells({path, assets.img_enemy[k], 3, 3, 1, 32, 32});
+  }
+  assets.img_boss = pf->LoadImage("img/boss/boss0.png");
+  assets.img_boss_hp = pf->LoadImage("img/boss/hp.png");
+  assets.img_boss_hp_card = pf->LoadImage("img/boss/hp_boss.png");
+  load_cells({"img/bullet/b0.png", assets.img_bullet[0], 5, 5, 1, 38, 38});
+  load_cells({"img/bullet/b1.png", assets.img_bullet[1], 5, 5, 1, 22, 22});
+  load_cells({"img/bullet/b2.png", assets.img_bullet[2], 5, 5, 1, 14, 18});
+  load_cells({"img/bullet/b3.png", assets.img_bullet[3], 5, 5, 1, 12, 18});
+  assets.img_item[0] = pf->LoadImage("img/item/p0.png");
+  assets.img_item[1] = pf->LoadImage("img/item/p1.png");
+  assets.img_item[3] = pf->LoadImage("img/item/p3.png");
+  assets.img_back = pf->LoadImage("img/back/back0.png");
+  assets.img_back_fixed = pf->LoadImage("img/back/kotei0.png");
+  load_cells({"img/back/stage_clear_graph.png", assets.img_stage_clear, 192, 16, 12, 40, 40});
+  load_cells({"img/effect/hit_effect.png", assets.img_hit_effect, 8, 8, 1, 96, 96});
+  load_cells({"img/effect/hit_effect1.png", assets.img_hit_effect_big, 20, 10, 2, 192, 192});
+  assets.img_bomb = pf->LoadImage("img/effect/bom0.png");
+  load_cells({"img/num/2.png", assets.img_digit, 10, 10, 1, 16, 18});
+  assets.img_board[0] = pf->LoadImage("img/board/10.png");
+  assets.img_board[1] = pf->LoadImage("img/board/11.png");
+  assets.img_board[2] = pf->LoadImage("img/board/12.png");
+  assets.img_board[3] = pf->LoadImage("img/board/20.png");
+  assets.img_gauge_hp = pf->LoadImage("img/board/gauge0.png");
+  assets.img_gauge_hp_frame = pf->LoadImage("img/board/gauge1.png");
+  assets.img_gauge_bomb = pf->LoadImage("img/board/bom_gauge0.png");
+  assets.img_gauge_life = pf->LoadImage("img/board/zanki_gauge.png");
+  for (int k = 0; k < MENU_IMAGES; ++k) {
+    snprintf(path, sizeof path, "img/board/menu%d.png", k);
+    assets.img_menu[k] = pf->LoadImage(path);
+  }
+  assets.color_white = pf->GetColorValue(255, 255, 255);
+  assets.color_black = pf->GetColorValue(0, 0, 0);
+
+  for (const SoundFile& file : kEffectFiles) {
+    assets.se_handle[file.id] = pf->LoadSound(file.path, SOUND_BUFFERS);
+  }
+  pf->SetSoundLoadMode(SOUND_LOAD_STREAM);
+  assets.bgm_stage = pf->LoadSound("sound/1_0.ogg", SOUND_BUFFERS);
+  assets.bgm_boss = pf->LoadSound("sound/1_1.ogg", SOUND_BUFFERS);
+  assets.bgm_title = pf->LoadSound("sound/op.ogg", SOUND_BUFFERS);
+  pf->SetAsyncLoading(0);
+}
+
+void draw_loading_screen() {
+  pf->DrawImage(340, 380, assets.img_loading, 0);
+  pf->DrawImageRotated(590, 440, 1.0, g.load_frame * LOADING_SPIN_STEP, assets.img_loading_spin,
+                       1, 0);
+  g.load_frame += 1;
+}

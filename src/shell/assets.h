@@ -1,0 +1,61 @@
+// Handle tables of every image and sound, filled once at start-up.
+#pragma once
+
+constexpr int TITLE_IMAGE_COUNT = 19;
+constexpr int SHIP_CELLS = 6;
+constexpr int ENEMY_IMAGE_SETS = 3;
+constexpr int ENEMY_CELLS = 3;
+constexpr int BULLET_COLORS = 5;
+constexpr int ITEM_IMAGE_SLOTS = 4;  // indexed by item kind 0, 1, 3
+constexpr int STAGE_CLEAR_TILES = 192;
+constexpr int HIT_EFFECT_CELLS = 8;
+constexpr int HIT_EFFECT_BIG_CELLS = 20;
+constexpr int DIGIT_CELLS = 10;
+constexpr int BOARD_PIECES = 4;
+constexpr int MENU_IMAGES = 6;
+constexpr int SE_HANDLE_COUNT = 100;
+
+struct Assets {
+  int img_loading;
+  int img_loading_spin;
+  int img_title[TITLE_IMAGE_COUNT];
+  int img_ship[SHIP_CELLS];
+  int img_shot;
+  int img_hit_mark;
+  int img_enemy[ENEMY_IMAGE_SETS][ENEMY_CELLS];
+  int img_boss;
+  int img_boss_hp;
+  int img_boss_hp_card;
+  int img_bullet[4][BULLET_COLORS];
+  int img_item[ITEM_IMAGE_SLOTS];
+  int img_back;
+  int img_back_fixed;
+  int img_stage_clear[STAGE_CLEAR_TILES];
+  int img_hit_effect[HIT_EFFECT_CELLS];
+  int img_hit_effect_big[HIT_EFFECT_BIG_CELLS];
+  int img_bomb;
+  int img_digit[DIGIT_CELLS];
+  int img_board[BOARD_PIECES];
+  int img_gauge_hp;
+  int img_gauge_hp_frame;
+  int img_gauge_bomb;
+  int img_gauge_life;
+  int img_menu[MENU_IMAGES];
+  int img_capture;
+  unsigned color_white;
+  unsigned color_black;
+  int se_handle[SE_HANDLE_COUNT];
+  int bgm_title;
+  int bgm_stage;
+  int bgm_boss;
+};
+
+extern Assets assets;
+
+// Every handle invalid; what the game holds before anything loads.
+void assets_invalidate();
+// Scene 10's loads: the two loading-screen images synchronously, then the whole queue.
+void load_loading_screen_images();
+void queue_all_assets();
+// One frame of the loading screen.
+void draw_loading_screen();

@@ -1,0 +1,15 @@
+// Frame pacing to 60 frames per second and the frame-rate measurement.
+#pragma once
+
+struct Pacing {
+  int frame_in_cycle;
+  int cycle_start_ms;
+  int frame_ms[60];
+  int last_frame_ms;
+  double average_frame_ms;
+};
+
+extern Pacing pacing;
+
+// Called once per main-loop iteration: waits out the frame, then measures it.
+void pacing_step();

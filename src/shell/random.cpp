@@ -1,0 +1,21 @@
+#include "shell/random.h"
+
+#include "shell/game.h"
+
+void seed_random(uint64_t seed) {
+  // Never let the generator sit at its fixed point zero.
+  g.rng_state = seed ^ 0x9E3779B97F4A7C15ull;
+  if (g.rng_state == 0) g.rng_state = 1;
+}
+
+int RandomInt(int max) {
+  if (max <= 0) return 0;
+  // xorshift64*: small, fast and the same on every machine.
+  uint64_t x = g.rng_state;
+  x ^= x >> 12;
+  x ^= x << 25;
+  x ^= x >> 27;
+  g.rng_state = x;
+  const uint64_t r = x * 0x2545F4914F6CDD1Dull;
+  return static_cast<int>((r >> 33) % (static_cast<uint64_t>(max) + 1));
+}

@@ -1,0 +1,8 @@
+// The game's one random generator; its state lives in Game so a run replays from its seed.
+#pragma once
+
+#include <cstdint>
+
+void seed_random(uint64_t seed);
+// An integer from 0 to max inclusive.
+int RandomInt(int max);

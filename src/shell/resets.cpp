@@ -1,0 +1,113 @@
+#include "shell/resets.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr BulletKind kBulletKinds[BULLET_KIND_COUNT] = {
+    {76, 76, 5, 17.0},
+    {22, 22, 5, 4.0},
+    {14, 18, 5, 2.0},
+    {12, 18, 5, 1.5},
+};
+constexpr int kBossEntryFrame[BOSS_APPEARANCES] = {2300, 3550};
+constexpr int kBossLastPhase[BOSS_APPEARANCES] = {2, 6};
+constexpr int kBossPhaseHp[BOSS_PHASE_COUNT] = {11000, 13000, 16000, 9000, 10000, 10000, 10000};
+constexpr int kBossSpellFlag[BOSS_PHASE_COUNT] = {0, 1, 1, 0, 1, 0, 1};
+
+constexpr double START_X = 192.0;
+constexpr double START_Y = 336.0;
+constexpr int START_HP_NORMAL = 50;
+constexpr int START_HP_HARD = 80;
+constexpr int START_STOCK = 2;  // lives and bombs
+constexpr int VOLUME_DEFAULT = 200;
+
+template <typename T>
+void clear(T& table) {
+  std::memset(&table, 0, sizeof table);
+}
+
+void clear_play_tables() {
+  clear(g.boss_group);
+  clear(g.enemy);
+  clear(g.bullet_group);
+  clear(g.item);
+}
+
+}  // namespace
+
+void set_defaults() {
+  std::memcpy(g.bullet_kind, kBulletKinds, sizeof kBulletKinds);
+  config.pad = config_defaults().pad;
+  g.menu_cursor = 0;
+  g.title_cnt = 0;
+  g.title_music_started = 0;
+  g.load_frame = 0;
+  g.game_over = 0;
+  g.boss_active = 0;
+  assets.img_capture = pf->MakeScreenImage(SCREEN_W, SCREEN_H, 0);
+  config.bgm_volume = VOLUME_DEFAULT;
+  config.se_volume = VOLUME_DEFAULT;
+}
+
+void init_play_data() {
+  g.stage_frame = 1;
+  clear(g.player);
+  g.player.x = START_X;
+  g.player.y = START_Y;
+  g.player.hp = START_HP_NORMAL;
+  g.player.bombs = START_STOCK;
+  g.player.lives = START_STOCK;
+  g.player.power = 0;
+  clear_play_tables();
+  clear(g.player_shot);
+  clear(g.effect);
+  clear(g.enemy_burst);
+  g.bomb_active = 0;
+  g.bomb_cnt = 0;
+  g.shake_active = 0;
+  g.shake_cnt = 0;
+  g.shake_duration = 0;
+  g.shake_amplitude = 0;
+  g.shake_dx = 0;
+  g.shake_dy = 0;
+  std::memcpy(g.boss_entry_frame, kBossEntryFrame, sizeof kBossEntryFrame);
+  std::memcpy(g.boss_last_phase, kBossLastPhase, sizeof kBossLastPhase);
+  std::memcpy(g.boss_phase_hp, kBossPhaseHp, sizeof kBossPhaseHp);
+  std::memcpy(g.boss_spell_flag, kBossSpellFlag, sizeof kBossSpellFlag);
+  g.boss_hp_max = g.boss_phase_hp[0];
+  g.boss_defeats = 0;
+  g.track_title_shown = 0;
+  g.bgm_state = 0;
+  g.bright_level = 255;
+}
+
+void play_reset() {
+  g.game_over = 0;
+  g.boss_active = 0;
+  g.stage_frame = 1;
+  g.boss_defeats = 0;
+  Player& p = g.player;
+  p.state = 0;
+  p.invincible = 0;
+  p.power = 0;
+  p.lives = START_STOCK;
+  p.bombs = START_STOCK;
+  p.graze = 0;
+  p.extend_done = 0;
+  p.hp_warned = 0;
+  p.hp = g.difficulty == 0 ? START_HP_NORMAL : START_HP_HARD;
+  p.x = START_X;
+  p.y = START_Y;
+  g.bgm_state = 0;
+  g.track_title_shown = 0;
+  g.title_music_started = 0;
+  g.title_cnt = 0;
+  clear_play_tables();
+  g.bright_level = 255;
+}
