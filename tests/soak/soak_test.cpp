@@ -1,0 +1,74 @@
+#include "app/soak/soak.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "shell/game.h"
+#include "shell/invariants.h"
+
+namespace {
+
+// Runs in a scratch directory so settings written by the options screens land there.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    char path[] = "/tmp/zentarok-soak-XXXXXX";
+    dir_ = mkdtemp(path);
+    char cwd[4096];
+    old_ = getcwd(cwd, sizeof cwd);
+    EXPECT_EQ(chdir(dir_.c_str()), 0);
+  }
+  ~ScratchDir() {
+    EXPECT_EQ(chdir(old_.c_str()), 0);
+    std::string cmd = "rm -rf " + dir_;
+    EXPECT_EQ(system(cmd.c_str()), 0);
+  }
+
+ private:
+  std::string dir_, old_;
+};
+
+}  // namespace
+
+TEST(SoakTest, RandomPlayKeepsEveryInvariant) {
+  ScratchDir scratch;
+  const SoakResult r = run_soak(7, 50000);
+  EXPECT_TRUE(r.ok) << r.failure;
+  EXPECT_EQ(r.iterations + r.games - 1, 50000);
+}
+
+TEST(SoakTest, InvariantCheckerCatchesBrokenRecords) {
+  char why[256];
+  struct Case {
+    const char* name;
+    void (*breakit)();
+  };
+  const Case cases[] = {
+      {"player hp", [] { g.player.hp = 0; }},
+      {"player power", [] { g.player.power = 301; }},
+      {"enemy pattern",
+       [] {
+         g.enemy[3].flag = 1;
+         g.enemy[3].pattern = 18;
+       }},
+      {"bullet x",
+       [] {
+         g.bullet_group[0].flag = 1;
+         g.bullet_group[0].bullet[5].flag = 1;
+         g.bullet_group[0].bullet[5].x = 0.0 / 0.0;
+       }},
+      {"func_state", [] { g.func_state = 42; }},
+  };
+  for (const Case& c : cases) {
+    g = Game{};
+    g.func_state = 100;
+    g.player = Player{0, 0, 0, 50, 2, 2, 0, 0, 192.0, 336.0, 0, 0, 0, 0};
+    ASSERT_TRUE(check_game_invariants(why, sizeof why)) << why;
+    c.breakit();
+    EXPECT_FALSE(check_game_invariants(why, sizeof why)) << c.name;
+    EXPECT_NE(std::string(why).find(c.name), std::string::npos) << why;
+  }
+}
