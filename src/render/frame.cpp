@@ -1,4 +1,81 @@
+#include "frontend/track_titles.h"
+#include "platform/platform.h"
+#include "render/backgrounds.h"
+#include "render/hud.h"
 #include "render/render.h"
+#include "render/sprites.h"
+#include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/pacing.h"
 
-void draw_play_frame() {}
+namespace {
+
+constexpr uint8_t FULL_BRIGHTNESS = 255;
+
+// Effect kinds double as the layers the frame draws them in.
+constexpr int LAYER_ENEMY_SPARKS = 0;
+constexpr int LAYER_BOMB = 1;
+constexpr int LAYER_BOSS_SPARKS = 3;
+constexpr int LAYER_HIT_SPARKS = 4;
+
+// During the hit window the field behind the ship darkens; at full brightness nothing is set at
+// all, so an ordinary frame makes no brightness calls.
+void dim() {
+  const int b = g.bright_level;
+  if (b != FULL_BRIGHTNESS) pf->SetDrawBrightness(b, b, b);
+}
+
+void undim() {
+  if (g.bright_level != FULL_BRIGHTNESS) {
+    pf->SetDrawBrightness(FULL_BRIGHTNESS, FULL_BRIGHTNESS, FULL_BRIGHTNESS);
+  }
+}
+
+bool spell_background_shown() {
+  return g.boss_active == 1 && g.boss_spell_flag[g.boss_phase] == 1;
+}
+
+// The board pieces around the field, drawn opaque over anything that reached past its edges.
+void draw_board() {
+  pf->DrawImage(0, 0, assets.img_board[0], 0);
+  pf->DrawImage(0, 16, assets.img_board[1], 0);
+  pf->DrawImage(0, 464, assets.img_board[2], 0);
+  pf->DrawImage(416, 0, assets.img_board[3], 0);
+}
+
+void draw_frame_rate() {
+  if (pacing.average_frame_ms == 0) return;
+  pf->DrawTextFormat(0, 465, assets.color_white, "FPS:%.1f", 1000 / pacing.average_frame_ms);
+}
+
+}  // namespace
+
+void draw_play_frame() {
+  dim();
+  if (spell_background_shown()) {
+    draw_spell_background();
+  } else {
+    draw_stage_background();
+  }
+  draw_effects(LAYER_ENEMY_SPARKS);
+  undim();
+  draw_effects(LAYER_HIT_SPARKS);
+  dim();
+  graph_boss();
+  draw_enemies();
+  draw_player_shots();
+  undim();
+  draw_ship();
+  dim();
+  draw_bullets();
+  undim();
+  draw_effects(LAYER_BOMB);
+  draw_effects(LAYER_BOSS_SPARKS);
+  draw_items();
+  stage_track_title();
+  boss_track_title();
+  draw_board();
+  draw_hud_text();
+  draw_hud_gauges();
+  draw_frame_rate();
+}

@@ -1,0 +1,119 @@
+#include "render/sprites.h"
+
+#include "platform/platform.h"
+#include "render/field.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/input.h"
+#include "shell/settings.h"
+
+namespace {
+
+// Full length of the boss's HP gauge in one-pixel copies of its image (377 at full HP).
+constexpr double BOSS_GAUGE_LENGTH = 376.32;
+constexpr int BOSS_GAUGE_X = 35;
+constexpr int BOSS_GAUGE_Y = 18;
+// The ship's slow-mode marks make one full turn in this many frames.
+constexpr int HIT_MARK_TURN_FRAMES = 120;
+
+// Every sprite is drawn centred, with transparency and never mirrored.
+void sprite(double screen_x, double screen_y, double scale, double angle, int image) {
+  pf->DrawImageRotatedF(static_cast<float>(screen_x), static_cast<float>(screen_y), scale, angle,
+                        image, 1, 0);
+}
+
+bool spell_phase() {
+  return g.boss_spell_flag[g.boss_phase] == 1;
+}
+
+bool slow_held() {
+  return pad_bit_held(config.pad.slow) || g.key_hold[KEY_LSHIFT] != 0;
+}
+
+// One group's live bullets; the boss's bullets pass the shake, the enemies' pass 0.
+void draw_bullet_slots(const Bullet* bullets, int count, int dx, int dy) {
+  for (int k = 0; k < count; ++k) {
+    const Bullet& b = bullets[k];
+    if (b.flag == 0) continue;
+    sprite(b.x + FIELD_X + dx, b.y + FIELD_Y + dy, 1.0, b.angle + SPRITE_TURN,
+           assets.img_bullet[b.kind][b.color]);
+  }
+}
+
+}  // namespace
+
+void graph_boss() {
+  if (g.boss_active == 0) return;
+  sprite(g.boss_draw_x + FIELD_X + g.shake_dx, g.boss_draw_y + FIELD_Y + g.shake_dy, 1.0, 0.0,
+         assets.img_boss);
+  if (g.boss_hp_max == 0) {
+    pf->DebugPrint("graph_boss内0割り\n");
+    return;
+  }
+  const double w = g.boss_hp * BOSS_GAUGE_LENGTH / g.boss_hp_max;
+  const int image = spell_phase() ? assets.img_boss_hp_card : assets.img_boss_hp;
+  for (int i = 0; i < w; ++i) {
+    pf->DrawImage(BOSS_GAUGE_X + i + g.shake_dx, BOSS_GAUGE_Y + g.shake_dy, image, 0);
+  }
+}
+
+void draw_enemies() {
+  for (const Enemy& e : g.enemy) {
+    if (e.flag != 1) continue;
+    // Drawn where the enemy will be after its next step, so it leads its own position.
+    sprite(e.x + FIELD_X + e.vx, e.y + FIELD_Y + e.vy, 1.0, 0.0,
+           assets.img_enemy[e.image][e.dir_shown]);
+  }
+}
+
+void draw_player_shots() {
+  for (const PlayerShot& s : g.player_shot) {
+    if (s.flag <= 0) continue;
+    sprite(s.x + FIELD_X, s.y + FIELD_Y, 1.0, s.angle + SPRITE_TURN, assets.img_shot);
+  }
+}
+
+void draw_ship() {
+  const Player& p = g.player;
+  const double x = p.x + FIELD_X + g.shake_dx;
+  const double y = p.y + FIELD_Y + g.shake_dy;
+  // While invincible the ship blinks: shown on even counts only.
+  if (p.invincible % 2 == 0) sprite(x, y, 1.0, 0.0, assets.img_ship[p.image]);
+  if (slow_held()) {
+    const int k = g.global_frame % HIT_MARK_TURN_FRAMES;
+    sprite(x, y, 1.0, k * PI2 / HIT_MARK_TURN_FRAMES, assets.img_hit_mark);
+    sprite(x, y, 1.0, k * -PI2 / HIT_MARK_TURN_FRAMES, assets.img_hit_mark);
+  }
+}
+
+void draw_bullets() {
+  pf->SetFilterMode(FILTER_BILINEAR);
+  for (const BulletGroup& group : g.bullet_group) {
+    if (group.flag <= 0) continue;
+    draw_bullet_slots(group.bullet, GROUP_BULLET_MAX, 0, 0);
+  }
+  if (g.boss_group.flag > 0) {
+    draw_bullet_slots(g.boss_group.bullet, BOSS_BULLET_MAX, g.shake_dx, g.shake_dy);
+  }
+  pf->SetFilterMode(FILTER_NEAREST);
+}
+
+void draw_effects(int layer) {
+  for (const Effect& e : g.effect) {
+    if (e.flag <= 0 || e.kind != layer) continue;
+    // Effect.blend: 1 additive, 2 alpha, anything else unblended.
+    const bool blended = e.blend == 1 || e.blend == 2;
+    if (e.blend == 1) pf->SetBlendMode(BLEND_ADD, e.alpha);
+    if (e.blend == 2) pf->SetBlendMode(BLEND_ALPHA, e.alpha);
+    sprite(e.x + FIELD_X + g.shake_dx, e.y + FIELD_Y + g.shake_dy, e.scale, e.angle, e.image);
+    if (blended) pf->SetBlendMode(BLEND_NONE, 0);
+  }
+}
+
+void draw_items() {
+  for (const Item& it : g.item) {
+    if (it.flag != 1) continue;
+    sprite(it.x + FIELD_X + g.shake_dx, it.y + FIELD_Y + g.shake_dy, it.scale, 0.0,
+           assets.img_item[it.kind]);
+  }
+}
