@@ -1,5 +1,130 @@
-#include "frontend/frontend.h"
-#include "shell/game.h"
+#include <cmath>
 
-void title_step() {}
-void difficulty_step() {}
+#include "frontend/frontend.h"
+#include "frontend/menu_cursor.h"
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/scenes.h"
+#include "shell/sound.h"
+
+namespace {
+
+// One title cycle: fade in over the first frames, pulse, fade out over the last ones, start over.
+constexpr int TITLE_CYCLE = 3200;
+constexpr int FADE_IN_END = 120;
+constexpr int FADE_OUT_START = 3080;
+constexpr int FADE_STEP = 2;
+constexpr int ALPHA_AT_START = 2;
+// The pulse swings 30 either side of 225 once every 180 frames.
+constexpr int PULSE_PERIOD = 180;
+constexpr double PULSE_STEP = 0.03490658503988667;
+constexpr double PULSE_DEPTH = 30.0;
+constexpr double PULSE_MID = 225.0;
+constexpr double RISE_PER_FRAME = 0.07;
+constexpr int SHIP_CELL_FRAMES = 6;
+constexpr float SHIP_SCALE = 0.7f;
+// The drifting picture: 80 px sideways over 1000 frames, 10 px up and down over 500.
+constexpr double DRIFT_X_STEP = 0.0062831853071796005;
+constexpr double DRIFT_Y_STEP = 0.012566370614359201;
+
+constexpr int HP_NORMAL = 50;
+constexpr int HP_HARD = 80;
+
+enum TitleItem { ITEM_START, ITEM_OPTIONS, ITEM_PAGES, ITEM_EXIT, TITLE_ITEMS };
+
+void title_animate(int c) {
+  if (c == 0) {
+    g.title_alpha = ALPHA_AT_START;
+    g.title_rise = 0;
+  } else if (c <= FADE_IN_END) {
+    g.title_alpha += FADE_STEP;
+  } else if (c < FADE_OUT_START) {
+    g.title_alpha = static_cast<int>(
+        PULSE_DEPTH * std::sin((g.global_frame % PULSE_PERIOD) * PULSE_STEP) + PULSE_MID);
+  } else {
+    g.title_alpha -= FADE_STEP;
+  }
+  if (c > 0) g.title_rise -= RISE_PER_FRAME;
+}
+
+void title_draw(int c) {
+  pf->DrawImage(0, 250 + 50 * g.menu_cursor, assets.img_menu[0], 1);
+  pf->DrawImage(30, 250, assets.img_title[1], 1);
+  pf->DrawImage(30, 300, assets.img_title[7], 1);
+  pf->DrawImage(30, 350, assets.img_title[18], 1);
+  pf->DrawImage(30, 400, assets.img_title[2], 1);
+
+  const int ship_cell = (c % (2 * SHIP_CELL_FRAMES)) / SHIP_CELL_FRAMES;
+  pf->SetBlendMode(BLEND_ALPHA, g.title_alpha);
+  pf->DrawImageRotatedF(528, 102, 0.5, 0, assets.img_title[0], 1, 0);
+  pf->DrawImageRotatedF(528, 480 + g.title_rise, SHIP_SCALE, 0, assets.img_ship[ship_cell], 1, 0);
+  pf->SetBlendMode(BLEND_NONE, 0);
+
+  const int drift_x = static_cast<int>(80 * std::sin(c * DRIFT_X_STEP) - 70);
+  const int drift_y = static_cast<int>(10 * std::sin(c * DRIFT_Y_STEP) + 90);
+  pf->DrawImage(drift_x, drift_y, assets.img_title[8], 0);
+  pf->DrawImage(0, 30, assets.img_title[9], 1);
+  pf->DrawTextFormat(340, 195, assets.color_white, "体験版　Ver:1.00");
+}
+
+}  // namespace
+
+void title_step() {
+  menu_cursor_step(g.menu_cursor, TITLE_ITEMS);
+
+  int c = g.title_cnt;
+  if (c == TITLE_CYCLE) {
+    g.title_cnt = 0;
+    c = 0;
+  }
+  title_animate(c);
+  title_draw(c);
+
+  if (confirm_pressed()) {
+    request_se(SE_CONFIRM);
+    switch (g.menu_cursor) {
+      case ITEM_START:
+        g.func_state = SCENE_DIFFICULTY;
+        g.title_cnt = 1;
+        return;
+      case ITEM_OPTIONS:
+        g.menu_cursor = 0;
+        g.func_state = SCENE_OPTIONS;
+        g.title_cnt = 1;
+        return;
+      case ITEM_PAGES:
+        g.menu_cursor = 0;
+        g.func_state = SCENE_PAGES;
+        g.title_cnt = 1;
+        return;
+      default:
+        g.quit_request = 1;
+        break;
+    }
+  }
+  g.title_cnt += 1;
+}
+
+void difficulty_step() {
+  menu_cursor_step(g.menu_cursor, 2);
+
+  pf->DrawImage(0, 300 + 50 * g.menu_cursor, assets.img_menu[0], 1);
+  pf->DrawImage(220, 60, assets.img_title[3], 1);
+  pf->DrawImage(30, 300, assets.img_title[4], 1);
+  pf->DrawImage(30, 350, assets.img_title[5], 1);
+
+  if (confirm_pressed()) {
+    request_se(SE_CONFIRM);
+    g.difficulty = g.menu_cursor == 0 ? 0 : 1;
+    g.player.hp = g.difficulty == 0 ? HP_NORMAL : HP_HARD;
+    g.menu_cursor = 0;
+    pf->StopSound(assets.bgm_title);
+    g.func_state = SCENE_PLAY;
+  } else if (cancel_pressed()) {
+    g.title_cnt = 0;
+    g.menu_cursor = 0;
+    request_se(SE_CONFIRM);
+    g.func_state = SCENE_TITLE;
+  }
+}

@@ -1,6 +1,48 @@
 #include "frontend/track_titles.h"
 
+#include <cmath>
+
+#include "frontend/track_title_texts.h"
+#include "platform/platform.h"
+#include "shell/assets.h"
 #include "shell/game.h"
 
-void stage_track_title() {}
-void boss_track_title() {}
+namespace {
+
+// A title rises from behind the bottom frame, stays, and sinks back.
+constexpr int RISE_START = 61;
+constexpr int STAY_START = 90;
+constexpr int SINK_START = 305;
+constexpr int SINK_END = 335;
+constexpr int RESTING_Y = 444;
+constexpr int BASE_Y = 464;
+constexpr double SWING = 20.0;
+constexpr double SWING_STEP = 0.08975979010256573;  // a full swing takes 70 frames
+// The boss title belongs to the boss's second appearance and is shown in full once per play.
+constexpr int SECOND_APPEARANCE = 1;
+constexpr int BOSS_TITLE_DONE = 336;
+
+void draw_track_title(int x, int v, const char* text) {
+  const int y = track_title_y(v);
+  if (y != TRACK_TITLE_HIDDEN) pf->DrawTextFormat(x, y, assets.color_white, "%s", text);
+}
+
+}  // namespace
+
+int track_title_y(int v) {
+  if (v >= STAY_START && v < SINK_START) return RESTING_Y;
+  if ((v >= RISE_START && v < STAY_START) || (v >= SINK_START && v <= SINK_END)) {
+    return static_cast<int>(BASE_Y - SWING * std::sin(v * SWING_STEP));
+  }
+  return TRACK_TITLE_HIDDEN;
+}
+
+void stage_track_title() {
+  draw_track_title(234, g.stage_frame, STAGE_TRACK_TITLE);
+}
+
+void boss_track_title() {
+  if (g.stage_frame != g.boss_entry_frame[SECOND_APPEARANCE] || g.track_title_shown != 0) return;
+  draw_track_title(280, g.boss_cnt, BOSS_TRACK_TITLE);
+  if (g.boss_cnt == BOSS_TITLE_DONE) g.track_title_shown = 1;
+}

@@ -1,0 +1,57 @@
+#include "frontend/menu_cursor.h"
+
+#include "shell/game.h"
+#include "shell/input.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+
+namespace {
+
+// A button bit outside the tracked range (a damaged settings file) never counts as pressed.
+bool pad_pressed(int bit) {
+  return bit >= 0 && bit < PAD_BITS && g.pad_hold[bit] == 1;
+}
+
+bool pressed(int bit, int key) {
+  return pad_pressed(bit) || g.key_hold[key] == 1;
+}
+
+}  // namespace
+
+bool up_pressed() {
+  return pressed(config.pad.up, KEY_UP);
+}
+bool down_pressed() {
+  return pressed(config.pad.down, KEY_DOWN);
+}
+bool left_pressed() {
+  return pressed(config.pad.left, KEY_LEFT);
+}
+bool right_pressed() {
+  return pressed(config.pad.right, KEY_RIGHT);
+}
+bool confirm_pressed() {
+  return pressed(config.pad.shot, KEY_Z);
+}
+bool cancel_pressed() {
+  return pressed(config.pad.bomb, KEY_X);
+}
+bool pause_pressed() {
+  return pressed(config.pad.pause, KEY_ESCAPE);
+}
+
+void wrap_cursor(int& cursor, int first, int last) {
+  if (cursor > last) cursor = first;
+  if (cursor < first) cursor = last;
+}
+
+void menu_cursor_step(int& cursor, int n) {
+  if (down_pressed()) {
+    cursor += 1;
+    request_se(SE_SELECT);
+  } else if (up_pressed()) {
+    cursor -= 1;
+    request_se(SE_SELECT);
+  }
+  wrap_cursor(cursor, 0, n - 1);
+}

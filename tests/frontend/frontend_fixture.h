@@ -1,0 +1,64 @@
+// A game on the recording platform with every front-end image and sound given a handle of its
+// own, so a drawing call names the picture it drew.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "fakes/game_fixture.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+
+class FrontendTest : public GameTest {
+ protected:
+  static constexpr int TITLE_BASE = 100;
+  static constexpr int MENU_BASE = 200;
+  static constexpr int SHIP_BASE = 300;
+  static constexpr int TILE_BASE = 1000;
+  static constexpr int SE_BASE = 400;
+  static constexpr int BGM_TITLE = 90;
+  static constexpr int BGM_STAGE = 91;
+  static constexpr int BGM_BOSS = 92;
+  static constexpr int CAPTURE = 95;
+  static constexpr unsigned WHITE = 0xFFFFFFFFu;
+  static constexpr unsigned BLACK = 0xFF000000u;
+
+  void SetUp() override {
+    GameTest::SetUp();
+    for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) assets.img_title[k] = TITLE_BASE + k;
+    for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu[k] = MENU_BASE + k;
+    for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
+    for (int k = 0; k < STAGE_CLEAR_TILES; ++k) assets.img_stage_clear[k] = TILE_BASE + k;
+    for (int k = 0; k < 20; ++k) assets.se_handle[k] = SE_BASE + k;
+    assets.bgm_title = BGM_TITLE;
+    assets.bgm_stage = BGM_STAGE;
+    assets.bgm_boss = BGM_BOSS;
+    assets.img_capture = CAPTURE;
+    assets.color_white = WHITE;
+    assets.color_black = BLACK;
+  }
+
+  // Presses are written straight into the hold counters, as sampling leaves them.
+  static void press_key(int code) { g.key_hold[code] = 1; }
+  static void press_bit(int bit) { g.pad_hold[bit] = 1; }
+  static void release_all() {
+    for (int& k : g.key_hold) k = 0;
+    for (int& b : g.pad_hold) b = 0;
+  }
+
+  // A drawing of `image` at (x, y) with the transparency flag, as the fake logs it.
+  static std::string draw(int x, int y, int image, int transparent) {
+    return "DrawImage " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(image) + " " + std::to_string(transparent);
+  }
+  bool drew(const std::string& line) const { return fake.count(line) > 0; }
+  // Whether any plain DrawImage call drew `image`, wherever it was.
+  bool drew_image(int image) const {
+    for (const std::string& c : fake.matching("DrawImage ")) {
+      int x = 0, y = 0, handle = 0;
+      if (std::sscanf(c.c_str(), "DrawImage %d %d %d", &x, &y, &handle) == 3 && handle == image)
+        return true;
+    }
+    return false;
+  }
+};
