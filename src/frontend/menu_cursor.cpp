@@ -45,13 +45,13 @@ void wrap_cursor(int& cursor, int first, int last) {
   if (cursor < first) cursor = last;
 }
 
+int cursor_move(bool next, bool prev) {
+  const int step = next ? 1 : prev ? -1 : 0;
+  if (step != 0) request_se(SE_SELECT);
+  return step;
+}
+
 void menu_cursor_step(int& cursor, int n) {
-  if (down_pressed()) {
-    cursor += 1;
-    request_se(SE_SELECT);
-  } else if (up_pressed()) {
-    cursor -= 1;
-    request_se(SE_SELECT);
-  }
+  cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(cursor, 0, n - 1);
 }

@@ -9,6 +9,9 @@ bool confirm_pressed();
 bool cancel_pressed();
 bool pause_pressed();
 
+// One cursor step: +1 when `next` is pressed, else -1 when `prev` is, else 0. The first wins
+// when both are pressed. Requests the select sound on a move.
+int cursor_move(bool next, bool prev);
 // The cursor rule of the title and options screens: down wins over up, then the cursor wraps
 // within n items. Requests the select sound on a move.
 void menu_cursor_step(int& cursor, int n);

@@ -156,13 +156,7 @@ void volume_step() {
 }
 
 void pages_step() {
-  if (right_pressed()) {
-    g.menu_cursor += 1;
-    request_se(SE_SELECT);
-  } else if (left_pressed()) {
-    g.menu_cursor -= 1;
-    request_se(SE_SELECT);
-  }
+  g.menu_cursor += cursor_move(right_pressed(), left_pressed());
   wrap_cursor(g.menu_cursor, 0, PAGE_COUNT - 1);
 
   pf->DrawImage(0, 0, assets.img_title[FIRST_PAGE_IMAGE + g.menu_cursor], 0);

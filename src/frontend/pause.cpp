@@ -31,14 +31,10 @@ void dim_play_field() {
 
 // Down wins over up; a move restarts the bar's slide.
 void pause_cursor_step(int first, int last) {
-  if (down_pressed()) {
-    g.pause_cursor += 1;
+  const int step = cursor_move(down_pressed(), up_pressed());
+  if (step != 0) {
+    g.pause_cursor += step;
     g.pause_slide = 0;
-    request_se(SE_SELECT);
-  } else if (up_pressed()) {
-    g.pause_cursor -= 1;
-    g.pause_slide = 0;
-    request_se(SE_SELECT);
   }
   wrap_cursor(g.pause_cursor, first, last);
 }
@@ -96,13 +92,7 @@ void pause_menu_step() {
 
   if (g.confirm_open != 1) return;
   dim_play_field();
-  if (down_pressed()) {
-    g.confirm_cursor += 1;
-    request_se(SE_SELECT);
-  } else if (up_pressed()) {
-    g.confirm_cursor -= 1;
-    request_se(SE_SELECT);
-  }
+  g.confirm_cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(g.confirm_cursor, CONFIRM_YES, CONFIRM_NO);
   pf->DrawText(30, 280, "本当に？", assets.color_white, 0);
   pf->DrawImage(0, 300 + 50 * g.confirm_cursor, assets.img_menu[0], 1);
