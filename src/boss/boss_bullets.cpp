@@ -1,0 +1,70 @@
+#include "boss/boss_bullets.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "shell/game.h"
+#include "shell/sound.h"
+
+namespace {
+
+// A bullet is gone once it is this far outside the 384 x 448 field.
+constexpr double FIELD_MIN_X = -50.0;
+constexpr double FIELD_MAX_X = 434.0;
+constexpr double FIELD_MIN_Y = -50.0;
+constexpr double FIELD_MAX_Y = 498.0;
+// Colours from this one up (instant kill, drawn-at-hit) are never raised on hard.
+constexpr int COLOR_FIXED = 3;
+constexpr int COLOR_RAISED_MAX = 2;
+
+}  // namespace
+
+void boss_group_clear() {
+  std::memset(&g.boss_group, 0, sizeof g.boss_group);
+}
+
+int boss_free_bullet_index() {
+  for (int k = 0; k < BOSS_BULLET_MAX; k++) {
+    if (g.boss_group.bullet[k].flag == 0) return k;
+  }
+  return -1;
+}
+
+void boss_fire(double x, double y, double angle, double step, double speed, int kind, int color,
+               int state, int count) {
+  const int h = count / 2;
+  for (int i = 0; i < count; i++) {
+    const int k = boss_free_bullet_index();
+    if (k == -1) continue;
+    Bullet& b = g.boss_group.bullet[k];
+    b.x = x;
+    b.y = y;
+    b.flag = 1;
+    b.cnt = 0;
+    b.kind = kind;
+    b.color = color;
+    b.state = state;
+    b.angle = angle - step * h + step * i;
+    b.speed = speed;
+  }
+  request_se(SE_ENEMY_SHOT);
+}
+
+void boss_bullets_move() {
+  g.boss_time -= 1;
+  for (Bullet& b : g.boss_group.bullet) {
+    if (b.flag <= 0) continue;
+    if (b.cnt == 0 && b.color < COLOR_FIXED) {
+      b.color += g.difficulty;
+      if (b.color > COLOR_RAISED_MAX) b.color = COLOR_RAISED_MAX;
+    }
+    b.x += std::cos(b.angle) * b.speed;
+    b.y += std::sin(b.angle) * b.speed;
+    b.cnt += 1;
+    if (b.x < FIELD_MIN_X || b.x > FIELD_MAX_X || b.y < FIELD_MIN_Y || b.y > FIELD_MAX_Y) {
+      b.flag = 0;
+      b.grazed = 0;
+    }
+  }
+  g.boss_group.cnt += 1;
+}
