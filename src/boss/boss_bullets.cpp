@@ -17,6 +17,13 @@ constexpr double FIELD_MAX_Y = 498.0;
 constexpr int COLOR_FIXED = 3;
 constexpr int COLOR_RAISED_MAX = 2;
 
+int free_index_from(int from) {
+  for (int k = from; k < BOSS_BULLET_MAX; k++) {
+    if (g.boss_group.bullet[k].flag == 0) return k;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void boss_group_clear() {
@@ -24,18 +31,19 @@ void boss_group_clear() {
 }
 
 int boss_free_bullet_index() {
-  for (int k = 0; k < BOSS_BULLET_MAX; k++) {
-    if (g.boss_group.bullet[k].flag == 0) return k;
-  }
-  return -1;
+  return free_index_from(0);
 }
 
 void boss_fire(double x, double y, double angle, double step, double speed, int kind, int color,
                int state, int count) {
   const int h = count / 2;
+  // Nothing is freed during a call, so every slot below the last one taken is still live and the
+  // search for the lowest free slot can go on from there. Once the group is full it stays full.
+  int from = 0;
   for (int i = 0; i < count; i++) {
-    const int k = boss_free_bullet_index();
-    if (k == -1) continue;
+    const int k = free_index_from(from);
+    if (k == -1) break;
+    from = k + 1;
     Bullet& b = g.boss_group.bullet[k];
     b.x = x;
     b.y = y;
