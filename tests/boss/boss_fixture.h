@@ -26,6 +26,15 @@ class BossTest : public GameTest {
     for (int i = 0; i < 200 && g.boss_state != 2; i++) boss_step();
   }
 
+  // The boss in `phase` of its appearance, through the pause and into the attack.
+  void through_pause_into(int phase) {
+    g.stage_frame = phase < 3 ? 2300 : 3550;
+    g.boss_active = 1;
+    g.boss_phase = phase - 1;
+    boss_begin_phase(0);
+    step_to_attack();
+  }
+
   // The boss at home in `phase`, attacking, attack clock 0, no bullets yet.
   void attacking_in(int phase) {
     g.boss_active = 1;

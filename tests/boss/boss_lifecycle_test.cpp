@@ -135,11 +135,7 @@ TEST_F(BossTest, HitPointsAtOrBelowZeroEndThePhaseNextStepAndSurplusIsLost) {
 }
 
 TEST_F(BossTest, LastPhaseEndsTheAppearanceWithoutAdvancingTheCounter) {
-  g.stage_frame = 2300;
-  g.boss_phase = 1;
-  g.boss_active = 1;
-  boss_begin_phase(0);
-  step_to_attack();
+  through_pause_into(2);
   g.boss_hp = 0;
   const int cnt = g.boss_cnt;
   g.stage_frame = 2300;

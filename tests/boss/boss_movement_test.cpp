@@ -57,11 +57,7 @@ TEST_F(BossTest, TimedMovesFollowTheEasedPath) {
 }
 
 TEST_F(BossTest, MoveUnderWayWhenTheAppearanceEndsIsAbandoned) {
-  g.stage_frame = 2300;
-  g.boss_phase = 1;
-  g.boss_active = 1;
-  boss_begin_phase(0);
-  step_to_attack();
+  through_pause_into(2);
   boss_move_to(132, 80);
   boss_step();
   g.boss_hp = 0;
