@@ -1,4 +1,284 @@
 #include "platform/sdl/sdl_platform.h"
 
-// Placeholder until the SDL backend lands.
-std::unique_ptr<Platform> create_sdl_platform(SdlMode) { return nullptr; }
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/sdl/sdl_backend.h"
+
+std::unique_ptr<Platform> create_sdl_platform(SdlMode mode) {
+  return std::make_unique<SdlPlatform>(mode);
+}
+
+namespace {
+SdlPlatform* as_sdl(Platform* platform) {
+  return dynamic_cast<SdlPlatform*>(platform);
+}
+}  // namespace
+
+bool sdl_platform_save_png(Platform* platform, const char* path) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr && sdl->save_png(path);
+}
+
+bool sdl_platform_read_pixel(Platform* platform, int x, int y, uint32_t* argb) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr && sdl->read_pixel(x, y, argb);
+}
+
+void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word) {
+  if (SdlPlatform* sdl = as_sdl(platform)) sdl->set_input(keys, pad_word);
+}
+
+int sdl_platform_play_count(Platform* platform, int sound) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr ? sdl->play_count(sound) : 0;
+}
+
+SdlPlatform::~SdlPlatform() {
+  EndLibrary();
+}
+
+// ---- window set-up ----
+
+int SdlPlatform::SetWindowIcon(int) {
+  use_icon_ = true;
+  if (window_ != nullptr) {
+    SDL_Surface* icon = make_window_icon();
+    if (icon != nullptr) SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  return 0;
+}
+
+int SdlPlatform::SetLogOutput(int) {
+  return 0;
+}  // the platform never writes a log file
+
+int SdlPlatform::SetWindowTitle(const char* title) {
+  if (title == nullptr) return -1;
+  title_ = title;
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, title);
+  return 0;
+}
+
+int SdlPlatform::SetWindowResizable(int resizable, int) {
+  // The picture is always stretched to the window; only whether the user may resize is chosen.
+  resizable_ = resizable != 0;
+  if (window_ != nullptr) SDL_SetWindowResizable(window_, resizable_ ? SDL_TRUE : SDL_FALSE);
+  return 0;
+}
+
+int SdlPlatform::ChangeWindowMode(int windowed) {
+  windowed_ = windowed != 0;
+  if (window_ != nullptr)
+    SDL_SetWindowFullscreen(window_, windowed_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return 0;
+}
+
+// ---- start and stop ----
+
+int SdlPlatform::InitLibrary() {
+  if (ready()) return 0;
+  quit_ = false;
+  start_clock();
+  const int result = headless() ? init_headless() : init_window();
+  if (result != 0) {
+    EndLibrary();
+    return -1;
+  }
+  init_common();
+  return 0;
+}
+
+int SdlPlatform::init_window() {
+  // Pads keep reporting while another window has the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return -1;
+  sdl_started_ = true;
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
+  if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             SCREEN_W, SCREEN_H, flags);
+  if (window_ == nullptr) return -1;
+  if (use_icon_) SetWindowIcon(0);
+  // No vsync: the game paces itself, and displays differ in their refresh.
+  renderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) return -1;
+  open_audio();
+  return 0;
+}
+
+int SdlPlatform::init_headless() {
+  // No video or audio device: the software renderer draws into a plain surface.
+  headless_surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (headless_surface_ == nullptr) return -1;
+  renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
+  if (renderer_ == nullptr) return -1;
+  presented_.assign(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0xFF000000u);
+  presented_valid_ = false;
+  return 0;
+}
+
+void SdlPlatform::init_common() {
+  screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              SCREEN_W, SCREEN_H);
+  if (screen_ != nullptr) {
+    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+    // Smooth when the window is stretched to a size that is not a whole multiple.
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
+  }
+  draw_ = DrawState{};
+  restore_target();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (TTF_Init() == 0) ttf_started_ = true;
+  if (ttf_started_) open_fonts();
+  if (!headless()) start_loader();
+}
+
+int SdlPlatform::EndLibrary() {
+  stop_loader();
+  close_fonts();
+  DeleteAllSounds();
+  close_audio();
+  DeleteAllImages();
+  close_pads();
+  if (screen_ != nullptr) SDL_DestroyTexture(screen_);
+  screen_ = nullptr;
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (headless_surface_ != nullptr) SDL_FreeSurface(headless_surface_);
+  headless_surface_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (ttf_started_) TTF_Quit();
+  ttf_started_ = false;
+  if (sdl_started_) SDL_Quit();
+  sdl_started_ = false;
+  return 0;
+}
+
+// ---- the frame ----
+
+int SdlPlatform::SetDrawTarget(int target) {
+  if (target != SCREEN_BACK || !ready()) return -1;
+  restore_target();
+  return 0;
+}
+
+void SdlPlatform::restore_target() {
+  if (!ready()) return;
+  SDL_SetRenderTarget(renderer_, screen_);
+  apply_clip();
+}
+
+int SdlPlatform::ClearScreen() {
+  if (!ready()) return -1;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  return SDL_RenderClear(renderer_) == 0 ? 0 : -1;
+}
+
+int SdlPlatform::PresentFrame() {
+  if (!ready() || screen_ == nullptr) return -1;
+  if (quit_) return -1;
+  poll_loads();
+  draw_debug_lines();
+  if (headless()) {
+    copy_presented_frame();
+    return 0;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const int copied = SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  restore_target();
+  return copied == 0 ? 0 : -1;
+}
+
+void SdlPlatform::copy_presented_frame() {
+  const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                        presented_.data(), SCREEN_W * 4);
+  presented_valid_ = read == 0;
+  // The screen is opaque; a draw without blending may have copied an image's alpha into it.
+  for (uint32_t& pixel : presented_) pixel |= 0xFF000000u;
+}
+
+int SdlPlatform::PumpMessages() {
+  if (!ready()) return -1;
+  poll_loads();
+  if (headless()) return 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        pad_added(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        pad_removed(event.cdevice.which);
+        break;
+      default:
+        break;
+    }
+  }
+  // A resize while the back buffer is bound drops its clip rectangle: set it again.
+  apply_clip();
+  return quit_ ? -1 : 0;
+}
+
+// ---- tool access ----
+
+bool SdlPlatform::read_pixel(int x, int y, uint32_t* argb) {
+  if (argb == nullptr || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return false;
+  if (headless()) {
+    if (!presented_valid_) return false;
+    *argb = presented_[static_cast<size_t>(y) * SCREEN_W + x];
+    return true;
+  }
+  if (!ready()) return false;
+  SDL_Rect one{x, y, 1, 1};
+  if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, argb, 4) != 0) return false;
+  *argb |= 0xFF000000u;
+  return true;
+}
+
+bool SdlPlatform::save_png(const char* path) {
+  if (path == nullptr || !ready()) return false;
+  SDL_Surface* frame =
+      SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (frame == nullptr) return false;
+  bool ok = false;
+  if (headless()) {
+    if (presented_valid_) {
+      for (int y = 0; y < SCREEN_H; ++y)
+        std::memcpy(static_cast<Uint8*>(frame->pixels) + y * frame->pitch,
+                    presented_.data() + static_cast<size_t>(y) * SCREEN_W, SCREEN_W * 4);
+      ok = true;
+    }
+  } else {
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
+                              frame->pitch) == 0;
+  }
+  ok = ok && IMG_SavePNG(frame, path) == 0;
+  SDL_FreeSurface(frame);
+  return ok;
+}
+
+void SdlPlatform::set_input(const char* keys, int pad_word) {
+  if (keys != nullptr)
+    std::memcpy(input_.injected_keys, keys, sizeof input_.injected_keys);
+  else
+    std::memset(input_.injected_keys, 0, sizeof input_.injected_keys);
+  input_.injected_pad = pad_word;
+}

@@ -2,6 +2,7 @@
 // no video or audio device for headless runs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/platform.h"
@@ -9,3 +10,18 @@
 enum class SdlMode { Window, Headless };
 
 std::unique_ptr<Platform> create_sdl_platform(SdlMode mode);
+
+// Tool access. Each returns false (or 0) when `platform` is not an SDL platform.
+
+// Writes the last presented 640 x 480 frame as a PNG file.
+bool sdl_platform_save_png(Platform* platform, const char* path);
+
+// The colour of one pixel of the last presented frame, as 0xAARRGGBB (alpha always 0xFF).
+bool sdl_platform_read_pixel(Platform* platform, int x, int y, uint32_t* argb);
+
+// Headless: the key state (256 bytes, or nullptr for none) and joypad word that the input
+// operations report from now on, in place of real devices.
+void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word);
+
+// How many times PlaySound has started `sound` since it was loaded.
+int sdl_platform_play_count(Platform* platform, int sound);

@@ -1,0 +1,318 @@
+// The SDL platform's one class and its state, grouped by concern. Each concern's operations live
+// in a file of their own (sdl_render.cpp, sdl_images.cpp, sdl_text.cpp, sdl_sound.cpp,
+// sdl_input.cpp, sdl_time.cpp); sdl_platform.cpp starts and stops the library.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/music_stream.h"
+#include "platform/sdl/sdl_platform.h"
+
+// Handles of each kind start at their own base, so a sound handle passed where an image is
+// expected (or a zeroed field) is never mistaken for a live one.
+constexpr int IMAGE_HANDLE_BASE = 0x100000;
+constexpr int SOUND_HANDLE_BASE = 0x200000;
+
+// ---- images ----
+
+enum class TextureState { Pending, Ready, Failed };
+
+// One texture per loaded file; the cells cut from it share it and differ by source rectangle,
+// so draws of one sprite sheet stay in one batch.
+struct TextureSlot {
+  SDL_Texture* texture = nullptr;
+  TextureState state = TextureState::Failed;
+  bool has_alpha = true;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+};
+
+struct ImageRecord {
+  int slot = 0;
+  SDL_Rect src{};
+};
+
+struct LoadJob {
+  int slot;
+  std::string path;
+};
+
+struct LoadResult {
+  int slot;
+  SDL_Surface* surface;  // nullptr when decoding failed
+};
+
+// PNG decoding on a background thread; textures are made on the main thread when polled.
+struct AsyncLoader {
+  std::thread worker;
+  std::mutex lock;
+  std::condition_variable wake;
+  std::deque<LoadJob> jobs;
+  std::vector<LoadResult> done;
+  bool quit = false;
+};
+
+struct ImageState {
+  std::vector<TextureSlot> slots;
+  std::vector<ImageRecord> images;
+  // DeleteAllImages retires every handle below these marks; handles are never reused.
+  size_t first_live_slot = 0;
+  size_t first_live_image = 0;
+  bool async = false;
+  AsyncLoader loader;
+};
+
+// ---- drawing ----
+
+struct DrawState {
+  int blend_mode = BLEND_NONE;
+  int blend_level = 255;
+  Uint8 bright_r = 255, bright_g = 255, bright_b = 255;
+  int filter = FILTER_NEAREST;
+  SDL_Rect clip{0, 0, SCREEN_W, SCREEN_H};
+};
+
+// ---- text ----
+
+struct Glyph {
+  SDL_Texture* texture = nullptr;  // white, tinted per draw; nullptr for blank glyphs
+  int w = 0, h = 0;
+  int advance = 0;
+};
+
+constexpr int DEBUG_LINES = 32;
+constexpr int DEBUG_LINE_BYTES = 256;
+
+struct TextState {
+  TTF_Font* plain = nullptr;
+  TTF_Font* edged = nullptr;  // the same face opened again with an outline
+  int line_skip = 16;
+  std::unordered_map<uint32_t, Glyph> plain_glyphs;
+  std::unordered_map<uint32_t, Glyph> edge_glyphs;
+  char debug[DEBUG_LINES][DEBUG_LINE_BYTES] = {};
+  int debug_count = 0;
+};
+
+// ---- sound ----
+
+enum class SoundKind { Chunk, Stream, Recorded };
+
+struct SoundRecord {
+  SoundKind kind = SoundKind::Recorded;
+  Mix_Chunk* chunk = nullptr;
+  std::unique_ptr<MusicStream> stream;
+  int channel = -1;
+  int volume = 255;
+  int loop_ms = 0;
+  int length_ms = 0;
+  // What a recorded sound (no audio device) is doing, on the platform's clock.
+  bool playing = false;
+  bool looping = false;
+  int started_ms = 0;
+  int play_count = 0;
+};
+
+// The music that Mix_HookMusic pulls from the mixer thread.
+struct MusicPlayer {
+  std::mutex lock;
+  MusicStream* current = nullptr;
+  bool looping = false;
+  bool draining = false;  // the track ended; what is left in `convert` still plays
+  int volume = SDL_MIX_MAXVOLUME;
+  SDL_AudioStream* convert = nullptr;
+  int convert_rate = 0, convert_channels = 0;
+  int device_rate = 0, device_channels = 0;
+  SDL_AudioFormat device_format = AUDIO_S16SYS;
+  std::vector<int16_t> decoded;
+  std::vector<Uint8> mixed;
+};
+
+struct SoundState {
+  std::vector<SoundRecord> sounds;
+  size_t first_live = 0;
+  int load_mode = 0;
+  bool device_open = false;
+  MusicPlayer music;
+};
+
+// ---- input ----
+
+constexpr int MAX_PADS = 4;
+
+struct InputState {
+  SDL_GameController* pads[MAX_PADS] = {};
+  char injected_keys[256] = {};
+  int injected_pad = 0;
+};
+
+// ---- the platform ----
+
+class SdlPlatform final : public Platform {
+ public:
+  explicit SdlPlatform(SdlMode mode) : mode_(mode) {}
+  ~SdlPlatform() override;
+
+  int SetWindowIcon(int resource_id) override;
+  int SetLogOutput(int enabled) override;
+  int SetWindowTitle(const char* title) override;
+  int SetWindowResizable(int resizable, int stretch) override;
+  int ChangeWindowMode(int windowed) override;
+  int InitLibrary() override;
+  int EndLibrary() override;
+
+  int SetDrawTarget(int target) override;
+  int ClearScreen() override;
+  int PresentFrame() override;
+  int PumpMessages() override;
+
+  int GetAllKeyStates(char* keys) override;
+  int GetPadState(int selector) override;
+  int StartPadVibration(int pad, int power, int ms) override;
+
+  int LoadImage(const char* path) override;
+  int LoadImageCells(const char* path, int total, int across, int down, int cell_w, int cell_h,
+                     int* out) override;
+  int MakeScreenImage(int w, int h, int with_alpha) override;
+  int CaptureScreen(int x1, int y1, int x2, int y2, int image) override;
+  int DeleteAllImages() override;
+  int SetAsyncLoading(int enabled) override;
+  int PendingLoadCount() override;
+
+  int DrawImage(int x, int y, int image, int transparent) override;
+  int DrawImageF(float x, float y, int image, int transparent) override;
+  int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent,
+                       int mirror) override;
+  int DrawImageRotatedF(float x, float y, double scale, double angle, int image, int transparent,
+                        int mirror) override;
+  int DrawRect(int x1, int y1, int x2, int y2, unsigned color, int fill) override;
+
+  int SetBlendMode(int mode, int level) override;
+  int SetDrawBrightness(int r, int g, int b) override;
+  int SetFilterMode(int mode) override;
+  int SetDrawArea(int x1, int y1, int x2, int y2) override;
+  unsigned GetColorValue(int r, int g, int b) override;
+
+  int DrawText(int x, int y, const char* text, unsigned color, unsigned edge_color = 0) override;
+
+  int LoadSound(const char* path, int buffer_count) override;
+  int SetSoundLoadMode(int mode) override;
+  int PlaySound(int sound, int play_type, int from_start = 1) override;
+  int StopSound(int sound) override;
+  int IsSoundPlaying(int sound) override;
+  int SetSoundVolume(int volume, int sound) override;
+  int SetSoundLoopPoint(int ms, int sound) override;
+  int DeleteAllSounds() override;
+
+  int GetTimeMs() override;
+  int WaitMs(int ms) override;
+  void SleepMs(int ms) override;
+
+  int DebugText(const char* text) override;
+
+  // Tool access (sdl_platform.h).
+  bool save_png(const char* path);
+  bool read_pixel(int x, int y, uint32_t* argb);
+  void set_input(const char* keys, int pad_word);
+  int play_count(int sound);
+
+ private:
+  bool headless() const { return mode_ == SdlMode::Headless; }
+  bool ready() const { return renderer_ != nullptr; }
+
+  // sdl_platform.cpp
+  int init_window();
+  int init_headless();
+  void init_common();
+  void restore_target();
+  void copy_presented_frame();
+
+  // sdl_render.cpp
+  int draw_image(const SDL_FRect& dst, double degrees, bool mirror, int image, int transparent);
+  bool prepare_texture(TextureSlot& slot, int transparent);
+  void apply_clip();
+
+  // sdl_images.cpp
+  const ImageRecord* find_image(int handle) const;
+  TextureSlot* slot_of(const ImageRecord& image);
+  int new_slot();
+  int new_image(int slot, const SDL_Rect& src);
+  bool make_texture(TextureSlot& slot, SDL_Surface* surface);
+  void start_loader();
+  void stop_loader();
+  void poll_loads();
+
+  // sdl_text.cpp
+  bool open_fonts();
+  void close_fonts();
+  const Glyph* glyph(uint32_t code, bool edge);
+  void draw_glyphs(int x, int y, const char* text, unsigned color, bool edge);
+  void draw_debug_lines();
+
+  // sdl_sound.cpp
+  SoundRecord* find_sound(int handle);
+  bool open_audio();
+  void close_audio();
+  void release_sound(SoundRecord& sound);
+  static void mix_music(void* self, Uint8* stream, int len);
+  void fill_music(Uint8* stream, int len);
+
+  // sdl_input.cpp
+  void pad_added(int device_index);
+  void pad_removed(SDL_JoystickID id);
+  void close_pads();
+  int pad_word() const;
+
+  // sdl_time.cpp
+  void start_clock();
+
+  SdlMode mode_;
+  bool sdl_started_ = false;
+  bool ttf_started_ = false;
+  bool quit_ = false;
+
+  std::string title_ = "Zentarok";
+  bool resizable_ = true;
+  bool windowed_ = true;
+  bool use_icon_ = false;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* headless_surface_ = nullptr;
+  SDL_Texture* screen_ = nullptr;    // the 640 x 480 back buffer everything is drawn into
+  std::vector<uint32_t> presented_;  // headless: the last presented frame, ARGB
+  bool presented_valid_ = false;
+
+  DrawState draw_;
+  ImageState images_;
+  TextState text_;
+  SoundState sound_;
+  InputState input_;
+
+  // Time: a monotonic origin for the window build, a virtual clock for headless runs.
+  int64_t clock_origin_ns_ = 0;
+  int virtual_ms_ = 0;
+};
+
+// The icon of the window, drawn in code so it exists before any asset is loaded.
+SDL_Surface* make_window_icon();
+
+// Finds the file of a font with Japanese glyphs through fontconfig; empty when none.
+std::string find_default_font();
+
+// The table of the 256-entry key state: the code of an SDL scancode, or 0 when it has none.
+int key_code_of(SDL_Scancode scancode);
+
+// The keyboard half of the combined input word, from the 256-entry key state.
+int keyboard_pad_word(const char* keys);

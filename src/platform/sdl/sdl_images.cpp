@@ -1,0 +1,254 @@
+// Images: loading PNG files (at once, or decoded on a background thread while asynchronous
+// loading is on), cutting them into cells, the off-screen screen images and the screen capture.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+bool readable(const char* path) {
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+// Decoded images are kept in one pixel layout so every texture is made the same way.
+SDL_Surface* decode_png(const char* path) {
+  SDL_Surface* loaded = IMG_Load(path);
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return converted;
+}
+
+}  // namespace
+
+const ImageRecord* SdlPlatform::find_image(int handle) const {
+  const long index = static_cast<long>(handle) - IMAGE_HANDLE_BASE;
+  if (index < static_cast<long>(images_.first_live_image) ||
+      index >= static_cast<long>(images_.images.size()))
+    return nullptr;
+  return &images_.images[static_cast<size_t>(index)];
+}
+
+// The texture behind an image, or nullptr while it is still loading or failed to load.
+TextureSlot* SdlPlatform::slot_of(const ImageRecord& image) {
+  TextureSlot& slot = images_.slots[static_cast<size_t>(image.slot)];
+  return slot.state == TextureState::Ready ? &slot : nullptr;
+}
+
+int SdlPlatform::new_slot() {
+  images_.slots.push_back(TextureSlot{});
+  return static_cast<int>(images_.slots.size() - 1);
+}
+
+int SdlPlatform::new_image(int slot, const SDL_Rect& src) {
+  images_.images.push_back(ImageRecord{slot, src});
+  return IMAGE_HANDLE_BASE + static_cast<int>(images_.images.size() - 1);
+}
+
+bool SdlPlatform::make_texture(TextureSlot& slot, SDL_Surface* surface) {
+  slot.texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  slot.state = slot.texture != nullptr ? TextureState::Ready : TextureState::Failed;
+  slot.scale = SDL_ScaleModeNearest;
+  if (slot.texture != nullptr) SDL_SetTextureScaleMode(slot.texture, slot.scale);
+  return slot.texture != nullptr;
+}
+
+int SdlPlatform::LoadImage(const char* path) {
+  int handle = INVALID_HANDLE;
+  if (LoadImageCells(path, 1, 1, 1, 0, 0, &handle) != 0) return INVALID_HANDLE;
+  return handle;
+}
+
+// cell_w or cell_h of 0 (used by LoadImage) means the whole picture.
+int SdlPlatform::LoadImageCells(const char* path, int total, int across, int down, int cell_w,
+                                int cell_h, int* out) {
+  if (out == nullptr || total <= 0) return -1;
+  for (int i = 0; i < total; ++i) out[i] = INVALID_HANDLE;
+  const bool whole = cell_w == 0 && cell_h == 0 && total == 1;
+  if (!ready() || path == nullptr || across <= 0 || down <= 0) return -1;
+  if (!whole && (cell_w <= 0 || cell_h <= 0)) return -1;
+  if (!readable(path)) return -1;
+
+  const int slot = new_slot();
+  int width = 0, height = 0;
+  if (images_.async && !headless()) {
+    // The size is not known before decoding, so cells are cut by the grid alone.
+    images_.slots[static_cast<size_t>(slot)].state = TextureState::Pending;
+    {
+      std::lock_guard<std::mutex> guard(images_.loader.lock);
+      images_.loader.jobs.push_back(LoadJob{slot, path});
+    }
+    images_.loader.wake.notify_one();
+    width = whole ? 0 : across * cell_w;
+    height = whole ? 0 : down * cell_h;
+  } else {
+    SDL_Surface* surface = decode_png(path);
+    const bool made = make_texture(images_.slots[static_cast<size_t>(slot)], surface);
+    if (surface != nullptr) {
+      width = surface->w;
+      height = surface->h;
+    }
+    SDL_FreeSurface(surface);
+    if (!made) return -1;
+  }
+
+  if (whole) {
+    out[0] = new_image(slot, SDL_Rect{0, 0, width, height});
+    return 0;
+  }
+  // Reading order: along the first row, then the next. Cells outside the picture stay invalid.
+  for (int i = 0; i < total && i < across * down; ++i) {
+    const SDL_Rect src{(i % across) * cell_w, (i / across) * cell_h, cell_w, cell_h};
+    if (src.x + src.w <= width && src.y + src.h <= height) out[i] = new_image(slot, src);
+  }
+  return 0;
+}
+
+int SdlPlatform::MakeScreenImage(int w, int h, int with_alpha) {
+  if (!ready() || w <= 0 || h <= 0) return INVALID_HANDLE;
+  const int slot = new_slot();
+  TextureSlot& made = images_.slots[static_cast<size_t>(slot)];
+  made.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (made.texture == nullptr) return INVALID_HANDLE;
+  made.state = TextureState::Ready;
+  made.has_alpha = with_alpha != 0;
+  SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+  // Starts black and opaque, like a cleared screen.
+  SDL_SetRenderTarget(renderer_, made.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, with_alpha != 0 ? 0 : 255);
+  SDL_RenderClear(renderer_);
+  restore_target();
+  return new_image(slot, SDL_Rect{0, 0, w, h});
+}
+
+int SdlPlatform::CaptureScreen(int x1, int y1, int x2, int y2, int image) {
+  const ImageRecord* record = find_image(image);
+  if (record == nullptr || !ready() || screen_ == nullptr) return -1;
+  TextureSlot* slot = slot_of(*record);
+  if (slot == nullptr) return -1;
+  int access = 0;
+  if (SDL_QueryTexture(slot->texture, nullptr, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_TARGET)
+    return -1;
+  SDL_Rect src{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  const SDL_Rect whole{0, 0, SCREEN_W, SCREEN_H};
+  if (!SDL_IntersectRect(&src, &whole, &src)) return -1;
+  const SDL_Rect dst{record->src.x, record->src.y, std::min(src.w, record->src.w),
+                     std::min(src.h, record->src.h)};
+  src.w = dst.w;
+  src.h = dst.h;
+  SDL_SetRenderTarget(renderer_, slot->texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(screen_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(screen_, 255);
+  SDL_ScaleMode screen_scale = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(screen_, &screen_scale);
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+  const int copied = SDL_RenderCopy(renderer_, screen_, &src, &dst);
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(screen_, screen_scale);
+  restore_target();
+  return copied == 0 ? 0 : -1;
+}
+
+int SdlPlatform::DeleteAllImages() {
+  // Loads still being decoded are dropped when they arrive (their slot is retired).
+  for (size_t i = images_.first_live_slot; i < images_.slots.size(); ++i) {
+    TextureSlot& slot = images_.slots[i];
+    if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
+    slot.texture = nullptr;
+    slot.state = TextureState::Failed;
+  }
+  images_.first_live_slot = images_.slots.size();
+  images_.first_live_image = images_.images.size();
+  return 0;
+}
+
+int SdlPlatform::SetAsyncLoading(int enabled) {
+  images_.async = enabled != 0;
+  return 0;
+}
+
+int SdlPlatform::PendingLoadCount() {
+  poll_loads();
+  int pending = 0;
+  for (size_t i = images_.first_live_slot; i < images_.slots.size(); ++i)
+    if (images_.slots[i].state == TextureState::Pending) ++pending;
+  return pending;
+}
+
+// ---- background decoding ----
+
+void SdlPlatform::start_loader() {
+  AsyncLoader& loader = images_.loader;
+  if (loader.worker.joinable()) return;
+  loader.quit = false;
+  loader.worker = std::thread([&loader] {
+    for (;;) {
+      LoadJob job;
+      {
+        std::unique_lock<std::mutex> guard(loader.lock);
+        loader.wake.wait(guard, [&loader] { return loader.quit || !loader.jobs.empty(); });
+        if (loader.quit) return;
+        job = std::move(loader.jobs.front());
+        loader.jobs.pop_front();
+      }
+      SDL_Surface* surface = decode_png(job.path.c_str());
+      std::lock_guard<std::mutex> guard(loader.lock);
+      loader.done.push_back(LoadResult{job.slot, surface});
+    }
+  });
+}
+
+void SdlPlatform::stop_loader() {
+  AsyncLoader& loader = images_.loader;
+  if (loader.worker.joinable()) {
+    {
+      std::lock_guard<std::mutex> guard(loader.lock);
+      loader.quit = true;
+    }
+    loader.wake.notify_one();
+    loader.worker.join();
+  }
+  loader.jobs.clear();
+  for (LoadResult& result : loader.done) SDL_FreeSurface(result.surface);
+  loader.done.clear();
+}
+
+// Makes textures of the pictures the background thread has decoded (main thread only).
+void SdlPlatform::poll_loads() {
+  if (!images_.loader.worker.joinable()) return;
+  std::vector<LoadResult> finished;
+  {
+    std::lock_guard<std::mutex> guard(images_.loader.lock);
+    if (images_.loader.done.empty()) return;
+    finished.swap(images_.loader.done);
+  }
+  for (LoadResult& result : finished) {
+    const size_t index = static_cast<size_t>(result.slot);
+    if (index >= images_.first_live_slot) {
+      TextureSlot& slot = images_.slots[index];
+      make_texture(slot, result.surface);
+      // Whole images learn their size now; cells were cut by the grid when queued.
+      if (result.surface != nullptr) {
+        for (size_t i = images_.first_live_image; i < images_.images.size(); ++i) {
+          ImageRecord& image = images_.images[i];
+          if (image.slot == result.slot && image.src.w == 0 && image.src.h == 0) {
+            image.src.w = result.surface->w;
+            image.src.h = result.surface->h;
+          }
+        }
+      }
+    }
+    SDL_FreeSurface(result.surface);
+  }
+}

@@ -1,0 +1,319 @@
+// Keyboard and joypads. Keys are reported in the game's 256-entry scan-code table (the codes the
+// settings and the fixed keys use); pads come through SDL's game-controller API and may be
+// plugged in and out while the game runs.
+#include <cstring>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+struct KeyCode {
+  SDL_Scancode scancode;
+  unsigned char code;
+};
+
+// Every SDL scancode that has a code in the table; the others are not reported.
+constexpr KeyCode KEY_CODES[] = {
+    {SDL_SCANCODE_ESCAPE, 0x01},
+    {SDL_SCANCODE_1, 0x02},
+    {SDL_SCANCODE_2, 0x03},
+    {SDL_SCANCODE_3, 0x04},
+    {SDL_SCANCODE_4, 0x05},
+    {SDL_SCANCODE_5, 0x06},
+    {SDL_SCANCODE_6, 0x07},
+    {SDL_SCANCODE_7, 0x08},
+    {SDL_SCANCODE_8, 0x09},
+    {SDL_SCANCODE_9, 0x0A},
+    {SDL_SCANCODE_0, 0x0B},
+    {SDL_SCANCODE_MINUS, 0x0C},
+    {SDL_SCANCODE_EQUALS, 0x0D},
+    {SDL_SCANCODE_BACKSPACE, 0x0E},
+    {SDL_SCANCODE_TAB, 0x0F},
+    {SDL_SCANCODE_Q, 0x10},
+    {SDL_SCANCODE_W, 0x11},
+    {SDL_SCANCODE_E, 0x12},
+    {SDL_SCANCODE_R, 0x13},
+    {SDL_SCANCODE_T, 0x14},
+    {SDL_SCANCODE_Y, 0x15},
+    {SDL_SCANCODE_U, 0x16},
+    {SDL_SCANCODE_I, 0x17},
+    {SDL_SCANCODE_O, 0x18},
+    {SDL_SCANCODE_P, 0x19},
+    {SDL_SCANCODE_LEFTBRACKET, 0x1A},
+    {SDL_SCANCODE_RIGHTBRACKET, 0x1B},
+    {SDL_SCANCODE_RETURN, 0x1C},
+    {SDL_SCANCODE_LCTRL, 0x1D},
+    {SDL_SCANCODE_A, 0x1E},
+    {SDL_SCANCODE_S, 0x1F},
+    {SDL_SCANCODE_D, 0x20},
+    {SDL_SCANCODE_F, 0x21},
+    {SDL_SCANCODE_G, 0x22},
+    {SDL_SCANCODE_H, 0x23},
+    {SDL_SCANCODE_J, 0x24},
+    {SDL_SCANCODE_K, 0x25},
+    {SDL_SCANCODE_L, 0x26},
+    {SDL_SCANCODE_SEMICOLON, 0x27},
+    {SDL_SCANCODE_APOSTROPHE, 0x28},
+    {SDL_SCANCODE_GRAVE, 0x29},
+    {SDL_SCANCODE_LSHIFT, 0x2A},
+    {SDL_SCANCODE_BACKSLASH, 0x2B},
+    {SDL_SCANCODE_NONUSHASH, 0x2B},
+    {SDL_SCANCODE_Z, 0x2C},
+    {SDL_SCANCODE_X, 0x2D},
+    {SDL_SCANCODE_C, 0x2E},
+    {SDL_SCANCODE_V, 0x2F},
+    {SDL_SCANCODE_B, 0x30},
+    {SDL_SCANCODE_N, 0x31},
+    {SDL_SCANCODE_M, 0x32},
+    {SDL_SCANCODE_COMMA, 0x33},
+    {SDL_SCANCODE_PERIOD, 0x34},
+    {SDL_SCANCODE_SLASH, 0x35},
+    {SDL_SCANCODE_RSHIFT, 0x36},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x37},
+    {SDL_SCANCODE_LALT, 0x38},
+    {SDL_SCANCODE_SPACE, 0x39},
+    {SDL_SCANCODE_CAPSLOCK, 0x3A},
+    {SDL_SCANCODE_F1, 0x3B},
+    {SDL_SCANCODE_F2, 0x3C},
+    {SDL_SCANCODE_F3, 0x3D},
+    {SDL_SCANCODE_F4, 0x3E},
+    {SDL_SCANCODE_F5, 0x3F},
+    {SDL_SCANCODE_F6, 0x40},
+    {SDL_SCANCODE_F7, 0x41},
+    {SDL_SCANCODE_F8, 0x42},
+    {SDL_SCANCODE_F9, 0x43},
+    {SDL_SCANCODE_F10, 0x44},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 0x45},
+    {SDL_SCANCODE_SCROLLLOCK, 0x46},
+    {SDL_SCANCODE_KP_7, 0x47},
+    {SDL_SCANCODE_KP_8, 0x48},
+    {SDL_SCANCODE_KP_9, 0x49},
+    {SDL_SCANCODE_KP_MINUS, 0x4A},
+    {SDL_SCANCODE_KP_4, 0x4B},
+    {SDL_SCANCODE_KP_5, 0x4C},
+    {SDL_SCANCODE_KP_6, 0x4D},
+    {SDL_SCANCODE_KP_PLUS, 0x4E},
+    {SDL_SCANCODE_KP_1, 0x4F},
+    {SDL_SCANCODE_KP_2, 0x50},
+    {SDL_SCANCODE_KP_3, 0x51},
+    {SDL_SCANCODE_KP_0, 0x52},
+    {SDL_SCANCODE_KP_PERIOD, 0x53},
+    {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
+    {SDL_SCANCODE_F11, 0x57},
+    {SDL_SCANCODE_F12, 0x58},
+    {SDL_SCANCODE_F13, 0x64},
+    {SDL_SCANCODE_F14, 0x65},
+    {SDL_SCANCODE_F15, 0x66},
+    {SDL_SCANCODE_INTERNATIONAL2, 0x70},
+    {SDL_SCANCODE_INTERNATIONAL1, 0x73},
+    {SDL_SCANCODE_INTERNATIONAL4, 0x79},
+    {SDL_SCANCODE_INTERNATIONAL5, 0x7B},
+    {SDL_SCANCODE_INTERNATIONAL3, 0x7D},
+    {SDL_SCANCODE_KP_EQUALS, 0x8D},
+    {SDL_SCANCODE_AUDIOPREV, 0x90},
+    {SDL_SCANCODE_STOP, 0x95},
+    {SDL_SCANCODE_AUDIONEXT, 0x99},
+    {SDL_SCANCODE_KP_ENTER, 0x9C},
+    {SDL_SCANCODE_RCTRL, 0x9D},
+    {SDL_SCANCODE_AUDIOMUTE, 0xA0},
+    {SDL_SCANCODE_CALCULATOR, 0xA1},
+    {SDL_SCANCODE_AUDIOPLAY, 0xA2},
+    {SDL_SCANCODE_AUDIOSTOP, 0xA4},
+    {SDL_SCANCODE_VOLUMEDOWN, 0xAE},
+    {SDL_SCANCODE_VOLUMEUP, 0xB0},
+    {SDL_SCANCODE_AC_HOME, 0xB2},
+    {SDL_SCANCODE_KP_COMMA, 0xB3},
+    {SDL_SCANCODE_KP_DIVIDE, 0xB5},
+    {SDL_SCANCODE_PRINTSCREEN, 0xB7},
+    {SDL_SCANCODE_SYSREQ, 0xB7},
+    {SDL_SCANCODE_RALT, 0xB8},
+    {SDL_SCANCODE_PAUSE, 0xC5},
+    {SDL_SCANCODE_HOME, 0xC7},
+    {SDL_SCANCODE_UP, 0xC8},
+    {SDL_SCANCODE_PAGEUP, 0xC9},
+    {SDL_SCANCODE_LEFT, 0xCB},
+    {SDL_SCANCODE_RIGHT, 0xCD},
+    {SDL_SCANCODE_END, 0xCF},
+    {SDL_SCANCODE_DOWN, 0xD0},
+    {SDL_SCANCODE_PAGEDOWN, 0xD1},
+    {SDL_SCANCODE_INSERT, 0xD2},
+    {SDL_SCANCODE_DELETE, 0xD3},
+    {SDL_SCANCODE_LGUI, 0xDB},
+    {SDL_SCANCODE_RGUI, 0xDC},
+    {SDL_SCANCODE_APPLICATION, 0xDD},
+    {SDL_SCANCODE_MENU, 0xDD},
+    {SDL_SCANCODE_POWER, 0xDE},
+    {SDL_SCANCODE_SLEEP, 0xDF},
+    {SDL_SCANCODE_AC_SEARCH, 0xE5},
+    {SDL_SCANCODE_AC_BOOKMARKS, 0xE6},
+    {SDL_SCANCODE_AC_REFRESH, 0xE7},
+    {SDL_SCANCODE_AC_STOP, 0xE8},
+    {SDL_SCANCODE_AC_FORWARD, 0xE9},
+    {SDL_SCANCODE_AC_BACK, 0xEA},
+    {SDL_SCANCODE_COMPUTER, 0xEB},
+    {SDL_SCANCODE_MAIL, 0xEC},
+    {SDL_SCANCODE_MEDIASELECT, 0xED},
+};
+
+// The keyboard half of the combined input word: each bit with the keys that set it.
+struct KeyBit {
+  int bit;
+  unsigned char codes[2];
+};
+
+constexpr KeyBit KEYBOARD_BITS[] = {
+    {0, {0xD0, 0x50}},  // Down arrow, numeric-pad 2
+    {1, {0xCB, 0x4B}},  // Left arrow, numeric-pad 4
+    {2, {0xCD, 0x4D}},  // Right arrow, numeric-pad 6
+    {3, {0xC8, 0x48}},  // Up arrow, numeric-pad 8
+    {4, {0x2C, 0}},     // Z
+    {5, {0x2D, 0}},     // X
+    {6, {0x2E, 0}},     // C
+    {7, {0x1E, 0}},     // A
+    {8, {0x1F, 0}},     // S
+    {9, {0x20, 0}},     // D
+    {10, {0x10, 0}},    // Q
+    {11, {0x11, 0}},    // W
+    {12, {0x01, 0}},    // Escape
+    {13, {0x39, 0}},    // Space
+};
+
+// Pad buttons on bits 4 and up, ordered so the default assignment (shot 4, bomb 5, slow 8,
+// pause 13) lands on the face buttons, the left shoulder and Start.
+constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_INVALID,
+    SDL_CONTROLLER_BUTTON_INVALID,  // the triggers, below
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_MISC1,
+    SDL_CONTROLLER_BUTTON_PADDLE1,
+    SDL_CONTROLLER_BUTTON_PADDLE2,
+    SDL_CONTROLLER_BUTTON_PADDLE3,
+    SDL_CONTROLLER_BUTTON_PADDLE4,
+    SDL_CONTROLLER_BUTTON_TOUCHPAD,
+};
+constexpr int FIRST_BUTTON_BIT = 4;
+constexpr int LEFT_TRIGGER_BIT = 10;
+constexpr int RIGHT_TRIGGER_BIT = 11;
+constexpr Sint16 STICK_THRESHOLD = 16384;  // half way over counts as a direction
+constexpr Sint16 TRIGGER_THRESHOLD = 16384;
+constexpr int MAX_VIBRATION_POWER = 1000;
+
+}  // namespace
+
+int key_code_of(SDL_Scancode scancode) {
+  for (const KeyCode& key : KEY_CODES)
+    if (key.scancode == scancode) return key.code;
+  return 0;
+}
+
+int keyboard_pad_word(const char* keys) {
+  int word = 0;
+  for (const KeyBit& key : KEYBOARD_BITS)
+    for (unsigned char code : key.codes)
+      if (code != 0 && keys[code] != 0) word |= 1 << key.bit;
+  return word;
+}
+
+int SdlPlatform::GetAllKeyStates(char* keys) {
+  if (keys == nullptr) return -1;
+  if (headless() || !ready()) {
+    std::memcpy(keys, input_.injected_keys, sizeof input_.injected_keys);
+    return 0;
+  }
+  std::memset(keys, 0, 256);
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (const KeyCode& key : KEY_CODES)
+    if (key.scancode < count && state[key.scancode] != 0) keys[key.code] = 1;
+  return 0;
+}
+
+int SdlPlatform::pad_word() const {
+  if (headless()) return input_.injected_pad;
+  SDL_GameController* pad = input_.pads[0];
+  if (pad == nullptr) return 0;
+  int word = 0;
+  const Sint16 x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+  const Sint16 y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+  auto held = [pad](SDL_GameControllerButton button) {
+    return SDL_GameControllerGetButton(pad, button) != 0;
+  };
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= STICK_THRESHOLD) word |= 1 << 0;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x <= -STICK_THRESHOLD) word |= 1 << 1;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x >= STICK_THRESHOLD) word |= 1 << 2;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -STICK_THRESHOLD) word |= 1 << 3;
+  int bit = FIRST_BUTTON_BIT;
+  for (SDL_GameControllerButton button : PAD_BUTTONS) {
+    if (button != SDL_CONTROLLER_BUTTON_INVALID && held(button)) word |= 1 << bit;
+    ++bit;
+  }
+  if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= TRIGGER_THRESHOLD)
+    word |= 1 << LEFT_TRIGGER_BIT;
+  if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= TRIGGER_THRESHOLD)
+    word |= 1 << RIGHT_TRIGGER_BIT;
+  return word;
+}
+
+int SdlPlatform::GetPadState(int selector) {
+  if (selector == PAD_1) return pad_word();
+  if (selector == PAD_KEY_AND_1) {
+    char keys[256];
+    GetAllKeyStates(keys);
+    return pad_word() | keyboard_pad_word(keys);
+  }
+  return 0;
+}
+
+int SdlPlatform::StartPadVibration(int pad, int power, int ms) {
+  if ((pad != PAD_1 && pad != PAD_KEY_AND_1) || headless()) return -1;
+  SDL_GameController* controller = input_.pads[0];
+  if (controller == nullptr || ms <= 0) return -1;
+  const int clamped = power < 0 ? 0 : power > MAX_VIBRATION_POWER ? MAX_VIBRATION_POWER : power;
+  const Uint16 strength = static_cast<Uint16>(clamped * 0xFFFF / MAX_VIBRATION_POWER);
+  return SDL_GameControllerRumble(controller, strength, strength, static_cast<Uint32>(ms)) == 0
+             ? 0
+             : -1;
+}
+
+// Pad 1 is the first connected pad; when it is unplugged the next one moves up.
+void SdlPlatform::pad_added(int device_index) {
+  if (!SDL_IsGameController(device_index)) return;
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+  for (SDL_GameController* pad : input_.pads)
+    if (pad != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id) return;
+  for (SDL_GameController*& slot : input_.pads) {
+    if (slot == nullptr) {
+      slot = SDL_GameControllerOpen(device_index);
+      return;
+    }
+  }
+}
+
+void SdlPlatform::pad_removed(SDL_JoystickID id) {
+  for (int i = 0; i < MAX_PADS; ++i) {
+    SDL_GameController* pad = input_.pads[i];
+    if (pad == nullptr || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != id)
+      continue;
+    SDL_GameControllerClose(pad);
+    for (int j = i; j + 1 < MAX_PADS; ++j) input_.pads[j] = input_.pads[j + 1];
+    input_.pads[MAX_PADS - 1] = nullptr;
+    return;
+  }
+}
+
+void SdlPlatform::close_pads() {
+  for (SDL_GameController*& pad : input_.pads) {
+    if (pad != nullptr) SDL_GameControllerClose(pad);
+    pad = nullptr;
+  }
+}

@@ -1,0 +1,187 @@
+// Text in the default font: a system font with Japanese glyphs, found through fontconfig. Each
+// glyph is rendered once into a white texture and tinted per draw, so a text that changes every
+// frame ("FPS:59.9") costs only texture copies.
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+constexpr int FONT_SIZE = 16;
+constexpr int EDGE_WIDTH = 1;
+constexpr uint32_t PROBE_CHAR = 0x4F53;  // a kanji of the title screen's version line
+constexpr uint32_t REPLACEMENT_CHAR = 0xFFFD;
+
+// Decodes one UTF-8 sequence at *p and advances past it; malformed bytes read as U+FFFD.
+uint32_t next_code_point(const unsigned char*& p) {
+  const unsigned char lead = *p++;
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  uint32_t code = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    code = lead & 0x07;
+  } else {
+    return REPLACEMENT_CHAR;
+  }
+  for (int i = 0; i < extra; ++i) {
+    if ((*p & 0xC0) != 0x80) return REPLACEMENT_CHAR;  // stops before the stray byte
+    code = code << 6 | (*p++ & 0x3F);
+  }
+  return code;
+}
+
+bool has_probe_char(FcPattern* font) {
+  FcCharSet* chars = nullptr;
+  return FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch &&
+         FcCharSetHasChar(chars, PROBE_CHAR);
+}
+
+std::string search_font() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return {};
+  std::string found;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* fonts = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+  for (int i = 0; fonts != nullptr && i < fonts->nfont && found.empty(); ++i) {
+    FcChar8* file = nullptr;
+    if (has_probe_char(fonts->fonts[i]) &&
+        FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+      found = reinterpret_cast<const char*>(file);
+  }
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return found;
+}
+
+}  // namespace
+
+std::string find_default_font() {
+  static const std::string path = search_font();
+  return path;
+}
+
+bool SdlPlatform::open_fonts() {
+  const std::string path = find_default_font();
+  if (path.empty()) return false;
+  text_.plain = TTF_OpenFont(path.c_str(), FONT_SIZE);
+  // Setting an outline flushes the font's glyph cache, so the edged face is a second font.
+  text_.edged = TTF_OpenFont(path.c_str(), FONT_SIZE);
+  if (text_.edged != nullptr) TTF_SetFontOutline(text_.edged, EDGE_WIDTH);
+  if (text_.plain != nullptr) text_.line_skip = TTF_FontLineSkip(text_.plain);
+  return text_.plain != nullptr;
+}
+
+void SdlPlatform::close_fonts() {
+  for (auto* cache : {&text_.plain_glyphs, &text_.edge_glyphs}) {
+    for (auto& entry : *cache)
+      if (entry.second.texture != nullptr) SDL_DestroyTexture(entry.second.texture);
+    cache->clear();
+  }
+  if (text_.plain != nullptr) TTF_CloseFont(text_.plain);
+  if (text_.edged != nullptr) TTF_CloseFont(text_.edged);
+  text_.plain = text_.edged = nullptr;
+  text_.debug_count = 0;
+}
+
+const Glyph* SdlPlatform::glyph(uint32_t code, bool edge) {
+  auto& cache = edge ? text_.edge_glyphs : text_.plain_glyphs;
+  auto found = cache.find(code);
+  if (found != cache.end()) return &found->second;
+  TTF_Font* font = edge ? text_.edged : text_.plain;
+  Glyph made;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0;
+  if (TTF_GlyphMetrics32(text_.plain, code, &minx, &maxx, &miny, &maxy, &made.advance) != 0)
+    made.advance = FONT_SIZE / 2;
+  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+  if (surface != nullptr) {
+    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    made.w = surface->w;
+    made.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  }
+  return &cache.emplace(code, made).first->second;
+}
+
+void SdlPlatform::draw_glyphs(int x, int y, const char* text, unsigned color, bool edge) {
+  const bool blended = draw_.blend_mode != BLEND_NONE;
+  const Uint8 alpha = static_cast<Uint8>(blended ? draw_.blend_level : 255);
+  const SDL_BlendMode mode =
+      draw_.blend_mode == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const Uint8 r = static_cast<Uint8>((color >> 16 & 0xFF) * draw_.bright_r / 255);
+  const Uint8 g = static_cast<Uint8>((color >> 8 & 0xFF) * draw_.bright_g / 255);
+  const Uint8 b = static_cast<Uint8>((color & 0xFF) * draw_.bright_b / 255);
+  const int offset = edge ? EDGE_WIDTH : 0;
+  int pen_x = x;
+  int pen_y = y;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != 0) {
+    const uint32_t code = next_code_point(p);
+    if (code == '\n') {
+      pen_x = x;
+      pen_y += text_.line_skip;
+      continue;
+    }
+    const Glyph* shape = glyph(code, edge);
+    if (shape->texture != nullptr) {
+      SDL_SetTextureBlendMode(shape->texture, mode);
+      SDL_SetTextureAlphaMod(shape->texture, alpha);
+      SDL_SetTextureColorMod(shape->texture, r, g, b);
+      const SDL_Rect dst{pen_x - offset, pen_y - offset, shape->w, shape->h};
+      SDL_RenderCopy(renderer_, shape->texture, nullptr, &dst);
+    }
+    // The edged face advances like the plain one, so both layers line up.
+    pen_x += edge ? glyph(code, false)->advance : shape->advance;
+  }
+}
+
+int SdlPlatform::DrawText(int x, int y, const char* text, unsigned color, unsigned edge_color) {
+  if (!ready() || text == nullptr || text_.plain == nullptr) return -1;
+  if (draw_.blend_mode != BLEND_NONE && draw_.blend_level == 0) return 0;
+  // All of the edge first, so no edge covers the neighbouring letter.
+  if (edge_color != 0 && text_.edged != nullptr) draw_glyphs(x, y, text, edge_color, true);
+  draw_glyphs(x, y, text, color, false);
+  return 0;
+}
+
+int SdlPlatform::DebugText(const char* text) {
+  if (text == nullptr) return -1;
+  if (text_.debug_count >= DEBUG_LINES) return -1;
+  char* line = text_.debug[text_.debug_count++];
+  std::strncpy(line, text, DEBUG_LINE_BYTES - 1);
+  line[DEBUG_LINE_BYTES - 1] = '\0';
+  return 0;
+}
+
+// Debug texts of this frame, on top of everything, then forgotten.
+void SdlPlatform::draw_debug_lines() {
+  if (text_.debug_count == 0) return;
+  const DrawState saved = draw_;
+  draw_ = DrawState{};
+  apply_clip();
+  int y = 0;
+  for (int i = 0; i < text_.debug_count; ++i) {
+    DrawText(0, y, text_.debug[i], 0xFFFFFF, 0x000001);
+    for (const char* c = text_.debug[i]; *c != 0; ++c)
+      if (*c == '\n') y += text_.line_skip;
+    // A text that ends without a newline keeps the next one on a line of its own anyway.
+    const size_t length = std::strlen(text_.debug[i]);
+    if (length == 0 || text_.debug[i][length - 1] != '\n') y += text_.line_skip;
+  }
+  draw_ = saved;
+  apply_clip();
+  text_.debug_count = 0;
+}
