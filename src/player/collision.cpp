@@ -1,10 +1,202 @@
 #include "player/collision.h"
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "player/effects.h"
+#include "player/items.h"
 #include "player/player.h"
 #include "shell/game.h"
+#include "shell/random.h"
+#include "shell/sound.h"
 
-void shots_collide() {}
-void bullets_collide() {}
+bool god_mode = false;
 
-int hit_test(double, double, double, double, double, double, double, double) { return 0; }
-void enemy_damaged(int) {}
-void player_damage(int) {}
+namespace {
+
+constexpr double SHOT_RADIUS = 6.0;
+constexpr double BOSS_RADIUS = 40.0;
+constexpr double SHIP_CORE_RADIUS = 2.0;
+constexpr double GRAZE_RADIUS_COLOR2 = 9.0;
+constexpr double GRAZE_RADIUS_COLOR3 = 8.0;
+constexpr int GRAZE_TARGET_NORMAL = 100;
+constexpr int GRAZE_TARGET_HARD = 500;
+constexpr int BOSS_ATTACKING = 2;
+constexpr int GROUP_OWNER_GONE = 2;
+constexpr int VIBRATION_MS = 800;
+
+// Hit radius by Enemy.image.
+constexpr double kEnemyRadius[] = {16.0, 30.0, 16.0};
+constexpr int ENEMY_IMAGE_COUNT = sizeof kEnemyRadius / sizeof kEnemyRadius[0];
+
+double enemy_radius(int image) {
+  return image >= 0 && image < ENEMY_IMAGE_COUNT ? kEnemyRadius[image] : kEnemyRadius[0];
+}
+
+double bullet_range(const Bullet& b) {
+  return b.kind >= 0 && b.kind < BULLET_KIND_COUNT ? g.bullet_kind[b.kind].range : 0.0;
+}
+
+bool within(double px, double py, double x2, double y2, double r) {
+  const double dx = px - x2, dy = py - y2;
+  return dx * dx + dy * dy < r * r;
+}
+
+int shot_hits_enemy(int i, int j) {
+  const PlayerShot& s = g.player_shot[i];
+  const Enemy& e = g.enemy[j];
+  if (s.cnt == 0) return 0;
+  return hit_test(s.x, s.y, e.x, e.y, SHOT_RADIUS, enemy_radius(e.image), s.speed, s.angle);
+}
+
+int shot_hits_boss(int i) {
+  const PlayerShot& s = g.player_shot[i];
+  if (s.cnt == 0) return 0;
+  return hit_test(s.x, s.y, g.boss_x, g.boss_y, SHOT_RADIUS, BOSS_RADIUS, s.speed, s.angle);
+}
+
+int bullet_grazes(const Bullet& b) {
+  const Player& p = g.player;
+  if (p.state != 0 || p.invincible != 0 || b.cnt <= 0) return 0;
+  if (b.color != 2 && b.color != 3) return 0;
+  const double r2 = b.color == 2 ? GRAZE_RADIUS_COLOR2 : GRAZE_RADIUS_COLOR3;
+  return hit_test(b.x, b.y, p.x, p.y, bullet_range(b), r2, b.speed, b.angle);
+}
+
+int graze_target() {
+  return g.difficulty == 0 ? GRAZE_TARGET_NORMAL : GRAZE_TARGET_HARD;
+}
+
+void bullet_meets_ship(Bullet& b) {
+  Player& p = g.player;
+  if (p.extend_done == 0) {
+    if (bullet_grazes(b) && b.grazed == 0) {
+      p.graze += b.color == 2 ? 1 : 2;
+      b.grazed = 1;
+      request_se(SE_GRAZE);
+    }
+    if (p.graze >= graze_target()) {
+      p.graze = graze_target();
+      p.lives += 1;
+      request_se(SE_EXTEND);
+      p.extend_done = 1;
+    }
+  }
+  if (b.cnt > 0 &&
+      hit_test(b.x, b.y, p.x, p.y, bullet_range(b), SHIP_CORE_RADIUS, b.speed, b.angle)) {
+    b.grazed = 0;
+    b.flag = 0;
+    player_damage(b.color);
+  }
+}
+
+void open_hit_window() {
+  g.player.state = 1;
+  g.player.cnt = 0;
+  request_se(SE_PLAYER_HIT);
+}
+
+// Classes 0..2 take `loss` HP while more than that is left; otherwise the window opens.
+void graded_hit(int loss, int sound) {
+  Player& p = g.player;
+  if (p.hp > loss)
+    p.hp -= loss;
+  else
+    open_hit_window();
+  request_se(sound);
+}
+
+}  // namespace
+
+int hit_test(double x1, double y1, double x2, double y2, double r1, double r2, double speed,
+             double angle) {
+  const double r = r1 + r2;
+  if (r < speed) {
+    // Moved farther than the two radii: walk the path from last frame's position in steps of r.
+    double px = x1 + std::cos(angle + PI) * speed;
+    double py = y1 + std::sin(angle + PI) * speed;
+    const double n = speed / r;
+    const double sx = std::cos(angle) * r, sy = std::sin(angle) * r;
+    int steps = 0;
+    for (;;) {
+      if (within(px, py, x2, y2, r)) return 1;
+      px += sx;
+      py += sy;
+      steps += 1;
+      if (!(steps < n)) break;
+    }
+  }
+  return within(x1, y1, x2, y2, r) ? 1 : 0;
+}
+
+void shots_collide() {
+  for (int i = 0; i < PLAYER_SHOT_MAX; ++i) {
+    PlayerShot& s = g.player_shot[i];
+    if (s.flag <= 0) continue;
+    for (int j = 0; j < ENEMY_MAX; ++j) {
+      if (g.enemy[j].flag <= 0 || !shot_hits_enemy(i, j)) continue;
+      g.enemy[j].hp -= s.power;
+      s.flag = 0;
+      enemy_damaged(j);
+      break;
+    }
+    if (s.flag <= 0) continue;
+    if (g.boss_active == 1 && g.boss_state == BOSS_ATTACKING && shot_hits_boss(i)) {
+      g.boss_hp -= s.power;
+      s.flag = 0;
+    }
+  }
+}
+
+void bullets_collide() {
+  for (BulletGroup& group : g.bullet_group) {
+    if (group.flag <= 0) continue;
+    for (Bullet& b : group.bullet)
+      if (b.flag == 1) bullet_meets_ship(b);
+  }
+  if (g.boss_group.flag >= 1) {
+    for (Bullet& b : g.boss_group.bullet)
+      if (b.flag == 1) bullet_meets_ship(b);
+  }
+}
+
+void enemy_damaged(int j) {
+  request_se(SE_HIT);
+  Enemy& e = g.enemy[j];
+  if (e.hp >= 0) return;
+  e.flag = 0;
+  request_se(SE_ENEMY_DEATH);
+  enemy_burst_start(j);
+  items_spawn(1, e.x, e.y, &e.item[0]);
+  for (BulletGroup& group : g.bullet_group) {
+    if (group.flag != 0 && group.owner == j) {
+      group.flag = GROUP_OWNER_GONE;
+      break;
+    }
+  }
+}
+
+void player_damage(int damage_class) {
+  if (god_mode) return;
+  const Player& p = g.player;
+  if (p.invincible != 0 || p.state != 0) return;
+  if (damage_class == 4) damage_class = RandomInt(3);
+  switch (damage_class) {
+    case 0:
+      graded_hit(1, SE_SHIP_HIT_LIGHT);
+      break;
+    case 1:
+      graded_hit(3, SE_SHIP_HIT_MEDIUM);
+      pf->StartPadVibration(PAD_1, 500, VIBRATION_MS);
+      break;
+    case 2:
+      graded_hit(5, SE_SHIP_HIT_HEAVY);
+      pf->StartPadVibration(PAD_1, 1000, VIBRATION_MS);
+      break;
+    case 3:
+      open_hit_window();
+      break;
+    default:
+      break;  // classes 5 and above do nothing
+  }
+}

@@ -1,7 +1,19 @@
 // Bursts and sparks.
 #pragma once
 
+// Effect kinds: how an effect grows, fades and ends, and the layer it is drawn in.
+constexpr int EFFECT_ENEMY_SPARK = 0;
+constexpr int EFFECT_BOMB = 1;
+constexpr int EFFECT_BOSS_SPARK = 3;
+constexpr int EFFECT_HIT_SPARK = 4;
+
+// Effect.blend values.
+constexpr int EFFECT_BLEND_ADD = 1;
+constexpr int EFFECT_BLEND_ALPHA = 2;
+
 // A spark emitter at an enemy that has just died.
 void enemy_burst_start(int enemy_index);
 // The boss explosion at the boss's position.
 void boss_burst_start();
+// Lowest free slot of the effect table, or -1.
+int free_effect_index();

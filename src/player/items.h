@@ -5,3 +5,7 @@
 void items_spawn(int n, double x, double y, const int* kinds);
 // Four small power items at the boss's position.
 void boss_item_drop();
+// Item motion: jump and fall, slow pull, call-in; run inside the late field step.
+void items_move();
+// One straight step of `speed` pixels from item `index` toward the ship.
+void item_pull(int index, double speed);
