@@ -36,20 +36,10 @@ void clear_bullets() {
 }
 
 void place_bomb_picture() {
-  const int i = free_effect_index();
-  if (i == -1) return;
-  Effect& e = g.effect[i];
-  e = Effect{};
-  e.flag = 1;
-  e.cnt = 0;
-  e.kind = EFFECT_BOMB;
-  e.image = assets.img_bomb;
-  e.blend = EFFECT_BLEND_ALPHA;
-  e.alpha = 255;
-  e.x = g.player.x;
-  e.y = g.player.y;
-  e.scale = BOMB_PICTURE_SCALE;
-  e.angle = 0;
+  Effect* e = new_effect(EFFECT_BOMB, assets.img_bomb, EFFECT_BLEND_ALPHA, g.player.x, g.player.y);
+  if (e == nullptr) return;
+  e->scale = BOMB_PICTURE_SCALE;
+  e->angle = 0;
 }
 
 int shake_offset() {

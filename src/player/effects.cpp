@@ -39,20 +39,10 @@ double random_angle() {
 }
 
 void place_spark(int kind, int image, double x, double y) {
-  const int i = free_effect_index();
-  if (i == -1) return;
-  Effect& e = g.effect[i];
-  e = Effect{};
-  e.flag = 1;
-  e.alpha = ALPHA_FULL;
-  e.angle = random_angle();
-  e.image = image;
-  e.blend = EFFECT_BLEND_ADD;
-  e.x = x;
-  e.y = y;
-  e.scale = 0;
-  e.cnt = 0;
-  e.kind = kind;
+  Effect* e = new_effect(kind, image, EFFECT_BLEND_ADD, x, y);
+  if (e == nullptr) return;
+  e->angle = random_angle();
+  e->scale = 0;
 }
 
 void burst_start(Burst (&table)[BURST_MAX], double x, double y) {
@@ -125,20 +115,12 @@ void effects_update() {
 void player_hit_sparks() {
   const Player& p = g.player;
   if (p.state != 1 || p.cnt % 2 != 0) return;
-  const int i = free_effect_index();
-  if (i == -1) return;
-  Effect& e = g.effect[i];
-  e = Effect{};
-  e.flag = 1;
-  e.cnt = 0;
-  e.alpha = ALPHA_FULL;
-  e.blend = EFFECT_BLEND_ADD;
-  e.angle = random_angle();
-  e.scale = 0;
-  e.image = assets.img_hit_effect[RandomInt(HIT_EFFECT_CELLS - 1)];
-  e.x = p.x;
-  e.y = p.y;
-  e.kind = EFFECT_HIT_SPARK;
+  Effect* e = new_effect(EFFECT_HIT_SPARK, 0, EFFECT_BLEND_ADD, p.x, p.y);
+  if (e == nullptr) return;
+  // The angle is drawn before the cell.
+  e->angle = random_angle();
+  e->scale = 0;
+  e->image = assets.img_hit_effect[RandomInt(HIT_EFFECT_CELLS - 1)];
 }
 
 void hp_gauge_slide() {
@@ -156,6 +138,22 @@ int free_effect_index() {
   for (int i = 0; i < EFFECT_MAX; ++i)
     if (g.effect[i].flag == 0) return i;
   return -1;
+}
+
+Effect* new_effect(int kind, int image, int blend, double x, double y) {
+  const int i = free_effect_index();
+  if (i == -1) return nullptr;
+  Effect& e = g.effect[i];
+  e = Effect{};
+  e.flag = 1;
+  e.cnt = 0;
+  e.kind = kind;
+  e.image = image;
+  e.blend = blend;
+  e.alpha = ALPHA_FULL;
+  e.x = x;
+  e.y = y;
+  return &e;
 }
 
 void enemy_burst_start(int enemy_index) {

@@ -1,6 +1,8 @@
 // Bursts and sparks.
 #pragma once
 
+#include "player/player_state.h"
+
 // Effect kinds: how an effect grows, fades and ends, and the layer it is drawn in.
 constexpr int EFFECT_ENEMY_SPARK = 0;
 constexpr int EFFECT_BOMB = 1;
@@ -17,3 +19,6 @@ void enemy_burst_start(int enemy_index);
 void boss_burst_start();
 // Lowest free slot of the effect table, or -1.
 int free_effect_index();
+// Takes the lowest free effect slot and starts it afresh (live, count 0, alpha 255) at (x, y)
+// with the given kind, image and blend; the caller sets scale and angle. nullptr when full.
+Effect* new_effect(int kind, int image, int blend, double x, double y);
