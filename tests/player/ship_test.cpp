@@ -16,6 +16,8 @@ struct MoveCase {
   int image;  // added to the idle image
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 class MoveTest : public PlayerTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveTest, StepsAndBounds) {
