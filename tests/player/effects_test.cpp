@@ -35,6 +35,9 @@ TEST_F(EffectsTest, EnemyBurstPlacesEightSparksEverySecondFrame) {
       frames.push_back(frame);
       images.push_back(image);
     }
+    if (frame == 0) {
+      EXPECT_EQ(g.effect[0].cnt, 1) << "a burst's spark is updated in the frame it is placed";
+    }
     if (g.enemy_burst[0].flag != 0) ++frames_live;
   }
   EXPECT_EQ(frames, (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
@@ -142,6 +145,10 @@ TEST_F(EffectsTest, BombRescueEndsHitSparksInTheSameFrame) {
   EXPECT_EQ(g.player.state, 0);
   EXPECT_EQ(live_effects(EFFECT_HIT_SPARK), 0);
   EXPECT_EQ(live_effects(EFFECT_BOMB), 1) << "the bomb step fired the bomb in the rescue frame";
+  for (const Effect& e : g.effect) {
+    if (e.kind != EFFECT_BOMB) continue;
+    EXPECT_EQ(e.cnt, 0) << "the bomb picture's first update is next frame";
+  }
   EXPECT_EQ(g.player.bombs, 1);
   EXPECT_EQ(g.player.invincible, 1);
 }
