@@ -1,0 +1,224 @@
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "enemy/enemy.h"
+#include "enemy_helpers.h"
+#include "fakes/game_fixture.h"
+
+namespace {
+
+// What every enemy of one kind of wave is created with; two values where the difficulty
+// matters (normal, hard).
+struct Wave {
+  int pattern, image, bullet_pattern, bullet_kind;
+  int color[2];
+  int wait;
+  int hp[2];
+  int item;
+};
+
+constexpr Wave kMidDrop{0, 0, 1, 1, {0, 1}, 10, {150, 350}, 0};
+constexpr Wave kRingDrop{0, 0, 4, 1, {1, 2}, 120, {300, 500}, 0};
+constexpr Wave kRingDropBig{0, 1, 4, 1, {1, 2}, 120, {500, 700}, 0};
+constexpr Wave kCrossRight{11, 0, 11, 3, {0, 1}, 120, {300, 500}, 0};
+constexpr Wave kCrossLeft{12, 2, 11, 3, {0, 1}, 120, {300, 500}, 0};
+constexpr Wave kSpeedupDrop{0, 0, 3, 0, {1, 2}, 120, {550, 750}, 0};
+constexpr Wave kDiveRight{6, 0, 11, 3, {0, 1}, 120, {300, 500}, 0};
+constexpr Wave kDiveLeft{5, 0, 11, 3, {0, 1}, 120, {300, 500}, 0};
+constexpr Wave kWeaveDrop{0, 2, 12, 3, {1, 2}, 500, {200, 400}, 0};
+constexpr Wave kWeaveCrossRight{11, 2, 12, 3, {1, 2}, 500, {200, 400}, 0};
+constexpr Wave kWeaveCrossLeft{12, 2, 12, 3, {1, 2}, 500, {200, 400}, 0};
+constexpr Wave kRedRingDrop{0, 1, 4, 1, {3, 3}, 120, {500, 700}, 0};
+constexpr Wave kLarge{0, 2, 13, 1, {1, 2}, 1000, {7000, 7200}, 1};
+constexpr Wave kWeaveDropSmall{0, 1, 12, 2, {0, 1}, 200, {400, 600}, 0};
+
+struct Creation {
+  int frame;
+  int slot;
+  double x, y;
+  const Wave* wave;
+};
+
+// Every enemy of the stage in creation order. The slots follow from when the earlier enemies
+// leave the field (nobody is shot down here) and from the boss clearing the field at 2300.
+const std::vector<Creation> kStage = {
+    {100, 0, 364, 80, &kMidDrop},          {100, 1, 52, 80, &kMidDrop},
+    {110, 2, 364, 130, &kMidDrop},         {110, 3, 52, 130, &kMidDrop},
+    {120, 4, 364, 180, &kMidDrop},         {120, 5, 52, 180, &kMidDrop},
+    {130, 6, 364, 230, &kMidDrop},         {130, 7, 52, 230, &kMidDrop},
+    {140, 8, 364, 280, &kMidDrop},         {140, 9, 52, 280, &kMidDrop},
+    {400, 0, 82, 0, &kRingDrop},           {400, 1, 334, 0, &kRingDrop},
+    {500, 2, 22, 100, &kCrossRight},       {500, 3, 394, 100, &kCrossLeft},
+    {560, 4, 22, 100, &kCrossRight},       {560, 5, 394, 100, &kCrossLeft},
+    {620, 0, 22, 100, &kCrossRight},       {620, 1, 394, 100, &kCrossLeft},
+    {680, 6, 192, 0, &kRingDropBig},       {680, 7, 22, 100, &kCrossRight},
+    {680, 8, 394, 100, &kCrossLeft},       {740, 2, 22, 100, &kCrossRight},
+    {740, 3, 394, 100, &kCrossLeft},       {800, 4, 22, 100, &kCrossRight},
+    {800, 5, 394, 100, &kCrossLeft},       {1000, 0, 82, 0, &kSpeedupDrop},
+    {1000, 1, 334, 0, &kSpeedupDrop},      {1000, 2, 22, 0, &kDiveRight},
+    {1050, 3, 22, 0, &kDiveRight},         {1100, 4, 22, 0, &kDiveRight},
+    {1150, 5, 22, 0, &kDiveRight},         {1200, 6, 22, 0, &kDiveRight},
+    {1250, 0, 22, 0, &kDiveRight},         {1300, 1, 22, 0, &kDiveRight},
+    {1450, 2, 82, 0, &kSpeedupDrop},       {1450, 3, 334, 0, &kSpeedupDrop},
+    {1450, 4, 394, 0, &kDiveLeft},         {1500, 0, 394, 0, &kDiveLeft},
+    {1550, 1, 394, 0, &kDiveLeft},         {1600, 5, 394, 0, &kDiveLeft},
+    {1650, 6, 394, 0, &kDiveLeft},         {1700, 2, 394, 0, &kDiveLeft},
+    {1750, 0, 394, 0, &kDiveLeft},         {2000, 0, 354, 0, &kWeaveDrop},
+    {2000, 1, 62, 0, &kWeaveDrop},         {2430, 0, 22, 100, &kWeaveCrossRight},
+    {2430, 1, 394, 100, &kWeaveCrossLeft}, {2430, 2, 192, 0, &kRedRingDrop},
+    {2520, 3, 22, 100, &kWeaveCrossRight}, {2520, 4, 394, 100, &kWeaveCrossLeft},
+    {2520, 5, 22, 100, &kCrossRight},      {2520, 6, 394, 100, &kCrossLeft},
+    {2610, 7, 22, 100, &kWeaveCrossRight}, {2610, 8, 394, 100, &kWeaveCrossLeft},
+    {2610, 9, 22, 100, &kCrossRight},      {2610, 10, 394, 100, &kCrossLeft},
+    {2700, 0, 22, 100, &kCrossRight},      {2700, 1, 394, 100, &kCrossLeft},
+    {2900, 0, 192, -20, &kLarge},          {2900, 2, 62, 0, &kWeaveDropSmall},
+    {2900, 3, 354, 0, &kWeaveDropSmall},
+};
+
+constexpr int BOSS_ENTRY = 2300;
+constexpr int BOSS_HOLD_FRAMES = 120;
+constexpr int STAGE_END = 3100;
+
+struct Seen {
+  int frame, slot;
+  Enemy enemy;
+};
+
+// The enemy and bullet steps of one play frame; returns the enemies the schedule created.
+std::vector<Seen> play_frame_steps() {
+  std::vector<Seen> created;
+  stage_timeline();
+  for (int i = 0; i < ENEMY_MAX; ++i)
+    if (g.enemy[i].flag == 1 && g.enemy[i].cnt == 0)
+      created.push_back({g.stage_frame, i, g.enemy[i]});
+  enemy_update();
+  bullet_groups_update();
+  return created;
+}
+
+// The boss's first appearance as the stage sees it: the field is cleared, the clock stands
+// still, and the schedule must create nothing however often it runs.
+void boss_holds_stage() {
+  g.boss_active = 1;
+  std::memset(g.enemy, 0, sizeof g.enemy);
+  std::memset(g.bullet_group, 0, sizeof g.bullet_group);
+  for (int i = 0; i < BOSS_HOLD_FRAMES; ++i) EXPECT_TRUE(play_frame_steps().empty());
+  g.boss_active = 0;
+}
+
+std::vector<Seen> run_stage() {
+  std::vector<Seen> created;
+  for (g.stage_frame = 1; g.stage_frame <= STAGE_END; ++g.stage_frame) {
+    for (const Seen& s : play_frame_steps()) created.push_back(s);
+    if (g.stage_frame == BOSS_ENTRY) boss_holds_stage();
+  }
+  return created;
+}
+
+class ScheduleTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScheduleTest, WholeStageCreatesEachEnemyAtItsFrameInItsSlot) {
+  const int hard = GetParam();
+  g.difficulty = hard;
+  g.player.x = 192;
+  g.player.y = 400;
+  const std::vector<Seen> created = run_stage();
+
+  ASSERT_EQ(created.size(), kStage.size());
+  for (size_t n = 0; n < kStage.size(); ++n) {
+    const Creation& want = kStage[n];
+    const Seen& got = created[n];
+    const Enemy& e = got.enemy;
+    SCOPED_TRACE(::testing::Message() << "creation " << n << " at frame " << want.frame);
+    EXPECT_EQ(got.frame, want.frame);
+    EXPECT_EQ(got.slot, want.slot);
+    EXPECT_EQ(e.x, want.x);
+    EXPECT_EQ(e.y, want.y);
+    EXPECT_EQ(e.pattern, want.wave->pattern);
+    EXPECT_EQ(e.image, want.wave->image);
+    EXPECT_EQ(e.bullet_pattern, want.wave->bullet_pattern);
+    EXPECT_EQ(e.bullet_kind, want.wave->bullet_kind);
+    EXPECT_EQ(e.bullet_color, want.wave->color[hard]);
+    EXPECT_EQ(e.wait, want.wave->wait);
+    EXPECT_EQ(e.hp, want.wave->hp[hard]);
+    EXPECT_EQ(e.item[0], want.wave->item);
+    EXPECT_EQ(e.item[5], want.wave->item);
+    EXPECT_EQ(std::make_tuple(e.speed, e.angle, e.vx, e.vy), std::make_tuple(0.0, 0.0, 0.0, 0.0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, ScheduleTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Hard" : "Normal"; });
+
+using EnemyEnterTest = GameTest;
+
+TEST_F(EnemyEnterTest, FillsTheLowestFreeSlot) {
+  put_enemy(0, 10, 10);
+  g.enemy[1].dir_shown = 2;
+  enemy_enter(1, 2, 3, 4, 5, 6, 7, 2, 9, 3, 1, 12, 13, 4);
+  const Enemy& e = g.enemy[1];
+  EXPECT_EQ(e.flag, 1);
+  EXPECT_EQ(e.cnt, 0);
+  EXPECT_EQ(e.pattern, 7);
+  EXPECT_EQ(e.dir, 1);
+  EXPECT_EQ(e.image, 2);
+  EXPECT_EQ(e.hp, 13);
+  EXPECT_EQ(e.spare, 100);
+  for (int code : e.item) EXPECT_EQ(code, 4);
+  EXPECT_EQ(e.dir_shown, 2);  // the first update sets it
+  EXPECT_GE(e.effect_variant, 0);
+  EXPECT_LE(e.effect_variant, 4);
+  EXPECT_EQ(std::make_tuple(e.x, e.y, e.speed, e.angle, e.vx, e.vy),
+            std::make_tuple(1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+  EXPECT_EQ(e.fire_frame, 30);
+  EXPECT_EQ(std::make_tuple(e.bullet_pattern, e.bullet_kind, e.bullet_color, e.wait),
+            std::make_tuple(9, 3, 1, 12));
+  EXPECT_EQ(g.enemy[2].flag, 0);
+}
+
+TEST_F(EnemyEnterTest, HardRaisesLowColoursAndHitPoints) {
+  struct Case {
+    int difficulty, color, hp, want_color, want_hp;
+  } cases[] = {
+      {0, 0, 150, 0, 150}, {0, 1, 150, 1, 150}, {0, 3, 500, 3, 500},
+      {1, 0, 150, 1, 350}, {1, 1, 300, 2, 500}, {1, 2, 300, 2, 500},
+      {1, 3, 500, 3, 700}, {1, 4, 500, 4, 700}, {1, 1, 7000, 2, 7200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "difficulty " << c.difficulty << " colour " << c.color);
+    g.enemy[0] = Enemy{};
+    g.difficulty = c.difficulty;
+    enemy_enter(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, c.color, 10, c.hp, 0);
+    EXPECT_EQ(g.enemy[0].bullet_color, c.want_color);
+    EXPECT_EQ(g.enemy[0].hp, c.want_hp);
+  }
+}
+
+TEST_F(EnemyEnterTest, RequestsWithoutRoomOrDuringTheBossAreDropped) {
+  g.stage_frame = 100;  // a frame with a pair in the schedule
+  g.boss_active = 1;
+  stage_timeline();
+  for (const Enemy& e : g.enemy) EXPECT_EQ(e.flag, 0);
+
+  g.boss_active = 0;
+  for (int i = 0; i < ENEMY_MAX; ++i) put_enemy(i, i, 0);
+  const Game before = g;
+  stage_timeline();
+  EXPECT_EQ(std::memcmp(&before, &g, sizeof g), 0);
+}
+
+TEST_F(EnemyEnterTest, AFreedSlotIsTakenByTheNextCreation) {
+  g.stage_frame = 100;
+  stage_timeline();
+  g.enemy[0].flag = 0;
+  g.stage_frame = 110;
+  stage_timeline();
+  EXPECT_EQ(g.enemy[0].y, 130);
+  EXPECT_EQ(g.enemy[0].x, 364);
+  EXPECT_EQ(g.enemy[2].y, 130);
+  EXPECT_EQ(g.enemy[2].x, 52);
+}
+
+}  // namespace
