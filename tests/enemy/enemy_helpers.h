@@ -6,6 +6,7 @@
 
 #include "enemy/enemy.h"
 #include "shell/game.h"
+#include "shell/sound.h"
 
 inline Enemy& put_enemy(int slot, double x, double y, int bullet_pattern = 0) {
   Enemy& e = g.enemy[slot];
