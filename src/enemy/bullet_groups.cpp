@@ -5,15 +5,12 @@
 
 #include "enemy/bullet_patterns.h"
 #include "enemy/enemy.h"
+#include "enemy/field_margin.h"
 #include "shell/game.h"
 
 namespace {
 
-// A bullet is freed once it is more than this far outside the 384 x 448 field.
-constexpr double LEFT_LIMIT = -50;
-constexpr double RIGHT_LIMIT = 434;
-constexpr double TOP_LIMIT = -50;
-constexpr double BOTTOM_LIMIT = 498;
+constexpr double BULLET_MARGIN = 50;  // how far outside the field a bullet may fly
 
 constexpr int GROUP_FIRING = 1;
 constexpr int GROUP_OWNER_GONE = 2;
@@ -58,7 +55,7 @@ void bullet_group_move(int group) {
     b.x += std::cos(b.angle) * b.speed;
     b.y += std::sin(b.angle) * b.speed;
     b.cnt += 1;
-    if (b.x < LEFT_LIMIT || b.x > RIGHT_LIMIT || b.y < TOP_LIMIT || b.y > BOTTOM_LIMIT) {
+    if (beyond_field(b.x, b.y, BULLET_MARGIN)) {
       b.flag = 0;
       b.grazed = 0;
     } else {

@@ -131,37 +131,23 @@ void pattern_spiral(int group) {
   for (int i = 0; i < 3; ++i) place(group, i * PI_2_3 + turn, 2);
 }
 
+// Entries the stage never selects place nothing.
+constexpr BulletPatternTable make_bullet_pattern_table() {
+  BulletPatternTable table{};
+  for (BulletPattern& entry : table) entry = pattern_none;
+  table[1] = pattern_aimed;
+  table[3] = pattern_aimed_faster;
+  table[4] = pattern_rings;
+  table[11] = pattern_scatter_slowing;
+  table[12] = pattern_weaving_streams;
+  table[13] = pattern_spiral;
+  return table;
+}
+
 }  // namespace
 
 double rand_pm(double x) {
   return RandomInt(RANDOM_STEPS) * (x + x) / RANDOM_STEPS - x;
 }
 
-const BulletPattern bullet_pattern_table[BULLET_PATTERN_COUNT] = {
-    pattern_none,
-    pattern_aimed,
-    pattern_none,
-    pattern_aimed_faster,
-    pattern_rings,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_scatter_slowing,
-    pattern_weaving_streams,
-    pattern_spiral,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-    pattern_none,
-};
+const BulletPatternTable bullet_pattern_table = make_bullet_pattern_table();

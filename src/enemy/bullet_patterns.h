@@ -1,6 +1,8 @@
 // Bullet patterns and their random helper.
 #pragma once
 
+#include <array>
+
 #include "enemy/enemy_state.h"
 
 // A random double from -x to x in steps of x / 5000.
@@ -8,4 +10,5 @@ double rand_pm(double x);
 
 // Pattern routines, selected by BulletGroup.pattern; each takes the group index.
 using BulletPattern = void (*)(int group);
-extern const BulletPattern bullet_pattern_table[BULLET_PATTERN_COUNT];
+using BulletPatternTable = std::array<BulletPattern, BULLET_PATTERN_COUNT>;
+extern const BulletPatternTable bullet_pattern_table;

@@ -1,6 +1,8 @@
 // Per-frame steps of the enemies and their bullets.
 #pragma once
 
+#include <array>
+
 #include "enemy/enemy_state.h"
 
 void stage_timeline();
@@ -15,4 +17,5 @@ void enemy_enter(double x, double y, double speed, double angle, double vx, doub
 
 // Movement routines, selected by Enemy.pattern; each takes the enemy's slot index.
 using EnemyPattern = void (*)(int slot);
-extern const EnemyPattern enemy_pattern_table[ENEMY_PATTERN_COUNT];
+using EnemyPatternTable = std::array<EnemyPattern, ENEMY_PATTERN_COUNT>;
+extern const EnemyPatternTable enemy_pattern_table;

@@ -2,16 +2,13 @@
 
 #include "enemy/bullet_groups.h"
 #include "enemy/enemy.h"
+#include "enemy/field_margin.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 
 namespace {
 
-// An enemy leaves once it is more than this far outside the 384 x 448 field.
-constexpr double LEFT_LIMIT = -20;
-constexpr double RIGHT_LIMIT = 404;
-constexpr double TOP_LIMIT = -20;
-constexpr double BOTTOM_LIMIT = 468;
+constexpr double ENEMY_MARGIN = 20;  // how far outside the field an enemy may stray
 
 constexpr int DIR_LEFT = 0;
 constexpr int DIR_RIGHT = 2;
@@ -55,28 +52,21 @@ void pattern_cross_left(int slot) {
   if (g.enemy[slot].cnt == 0) g.enemy[slot].vx = -CROSS_SPEED;
 }
 
+// Entries the stage never selects leave the motion alone.
+constexpr EnemyPatternTable make_enemy_pattern_table() {
+  EnemyPatternTable table{};
+  for (EnemyPattern& entry : table) entry = pattern_still;
+  table[0] = pattern_drop_hover_climb;
+  table[5] = pattern_dive_left;
+  table[6] = pattern_dive_right;
+  table[11] = pattern_cross_right;
+  table[12] = pattern_cross_left;
+  return table;
+}
+
 }  // namespace
 
-const EnemyPattern enemy_pattern_table[ENEMY_PATTERN_COUNT] = {
-    pattern_drop_hover_climb,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-    pattern_dive_left,
-    pattern_dive_right,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-    pattern_cross_right,
-    pattern_cross_left,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-    pattern_still,
-};
+const EnemyPatternTable enemy_pattern_table = make_enemy_pattern_table();
 
 void enemy_update() {
   for (int i = 0; i < ENEMY_MAX; ++i) {
@@ -91,7 +81,7 @@ void enemy_update() {
     e.cnt += 1;
     e.dir_shown = e.dir;
     e.y += std::sin(e.angle) * e.speed + e.vy;
-    if (e.x < LEFT_LIMIT || e.x > RIGHT_LIMIT || e.y < TOP_LIMIT || e.y > BOTTOM_LIMIT) e.flag = 0;
+    if (beyond_field(e.x, e.y, ENEMY_MARGIN)) e.flag = 0;
     // Firing follows removal on purpose: an enemy that leaves in its firing update still fires.
     if (e.cnt == e.fire_frame) enemy_fire(i);
   }
