@@ -3,9 +3,11 @@
 #include <tuple>
 #include <vector>
 
+#include "boss/boss.h"
 #include "enemy/enemy.h"
 #include "enemy_helpers.h"
 #include "fakes/game_fixture.h"
+#include "shell/resets.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ struct Creation {
 };
 
 // Every enemy of the stage in creation order. The slots follow from when the earlier enemies
-// leave the field (nobody is shot down here) and from the boss clearing the field at 2300.
+// leave the field (no enemy is shot down here) and from the boss clearing the field at 2300.
 const std::vector<Creation> kStage = {
     {100, 0, 364, 80, &kMidDrop},          {100, 1, 52, 80, &kMidDrop},
     {110, 2, 364, 130, &kMidDrop},         {110, 3, 52, 130, &kMidDrop},
@@ -77,8 +79,6 @@ const std::vector<Creation> kStage = {
     {2900, 3, 354, 0, &kWeaveDropSmall},
 };
 
-constexpr int BOSS_ENTRY = 2300;
-constexpr int BOSS_HOLD_FRAMES = 120;
 constexpr int STAGE_END = 3100;
 
 struct Seen {
@@ -86,7 +86,15 @@ struct Seen {
   Enemy enemy;
 };
 
-// The enemy and bullet steps of one play frame; returns the enemies the schedule created.
+int count_in_use() {
+  int n = 0;
+  for (const Enemy& e : g.enemy) n += e.flag != 0;
+  for (const BulletGroup& grp : g.bullet_group) n += grp.flag != 0;
+  return n;
+}
+
+// The enemy, boss and bullet steps of one play frame, in the play frame's order; returns the
+// enemies the schedule created.
 std::vector<Seen> play_frame_steps() {
   std::vector<Seen> created;
   stage_timeline();
@@ -94,26 +102,32 @@ std::vector<Seen> play_frame_steps() {
     if (g.enemy[i].flag == 1 && g.enemy[i].cnt == 0)
       created.push_back({g.stage_frame, i, g.enemy[i]});
   enemy_update();
+  const int before_boss = count_in_use();
+  const int boss_was_active = g.boss_active;
+  boss_step();
+  if (g.boss_active != 0 && boss_was_active == 0) {
+    EXPECT_GT(before_boss, 0) << "the boss should find enemies on the field";
+    EXPECT_EQ(count_in_use(), 0) << "enemies and their groups vanish as the boss enters";
+  }
   bullet_groups_update();
+  // The ship shoots each phase of the boss down the moment it opens.
+  if (g.boss_active != 0 && g.boss_state == 2) g.boss_hp = 0;
   return created;
 }
 
-// The boss's first appearance as the stage sees it: the field is cleared, the clock stands
-// still, and the schedule must create nothing however often it runs.
-void boss_holds_stage() {
-  g.boss_active = 1;
-  std::memset(g.enemy, 0, sizeof g.enemy);
-  std::memset(g.bullet_group, 0, sizeof g.bullet_group);
-  for (int i = 0; i < BOSS_HOLD_FRAMES; ++i) EXPECT_TRUE(play_frame_steps().empty());
-  g.boss_active = 0;
-}
-
+// The stage from its first frame, the stage clock standing still while the boss is on.
 std::vector<Seen> run_stage() {
   std::vector<Seen> created;
-  for (g.stage_frame = 1; g.stage_frame <= STAGE_END; ++g.stage_frame) {
+  init_play_data();
+  int boss_frames = 0;
+  while (g.stage_frame <= STAGE_END) {
     for (const Seen& s : play_frame_steps()) created.push_back(s);
-    if (g.stage_frame == BOSS_ENTRY) boss_holds_stage();
+    if (g.boss_active == 0)
+      g.stage_frame += 1;
+    else
+      ++boss_frames;
   }
+  EXPECT_GT(boss_frames, 0) << "the boss never came";
   return created;
 }
 
