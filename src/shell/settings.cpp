@@ -1,28 +1,124 @@
 #include "shell/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "shell/shell_state.h"
 
 ConfigData config;
 
-ConfigData config_defaults() { return ConfigData{{1, 3, 2, 0, 4, 5, 8, 13, 6}, 200, 200}; }
+namespace {
 
-// Straight little-endian dump; range checks and atomic writes still to come.
-void read_settings() {
-  FILE* file = fopen(CONFIG_FILE_NAME, "rb");
+constexpr int FIELD_COUNT = CONFIG_FILE_SIZE / 4;
+constexpr int PAD_FIELD_COUNT = 9;
+constexpr int VOLUME_MAX = 200;
+constexpr int VOLUME_STEP = 10;
+
+static_assert(sizeof(PadConfig) == PAD_FIELD_COUNT * sizeof(int), "PadConfig is nine ints");
+
+int* pad_field(PadConfig& pad, int i) {
+  int* fields[PAD_FIELD_COUNT] = {&pad.left, &pad.up,   &pad.right, &pad.down, &pad.shot,
+                                  &pad.bomb, &pad.slow, &pad.pause, &pad.spare};
+  return fields[i];
+}
+
+int* field(ConfigData& data, int i) {
+  if (i < PAD_FIELD_COUNT) return pad_field(data.pad, i);
+  return i == PAD_FIELD_COUNT ? &data.bgm_volume : &data.se_volume;
+}
+
+int32_t read_le32(const unsigned char* p) {
+  const uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  int32_t v;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
+void write_le32(int32_t v, unsigned char* p) {
+  uint32_t u;
+  std::memcpy(&u, &v, sizeof u);
+  for (int b = 0; b < 4; ++b) p[b] = static_cast<unsigned char>(u >> (8 * b));
+}
+
+bool field_in_range(int i, int32_t v) {
+  // Bit numbers index pad_hold and shift the input word, so anything else must never get in.
+  if (i < PAD_FIELD_COUNT) return v >= 0 && v < PAD_BITS;
+  return v >= 0 && v <= VOLUME_MAX && v % VOLUME_STEP == 0;
+}
+
+// Writes the whole buffer to a new file and makes it durable before anyone renames it.
+bool write_synced(const std::string& path, const unsigned char* bytes, size_t size) {
+  FILE* file = fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = fwrite(bytes, 1, size, file) == size;
+  ok = fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = fclose(file) == 0 && ok;
+  return ok;
+}
+
+// So the rename itself survives a power cut.
+void sync_directory_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+ConfigData config_defaults() {
+  return ConfigData{{1, 3, 2, 0, 4, 5, 8, 13, 6}, 200, 200};
+}
+
+void encode_settings(const ConfigData& data, unsigned char out[CONFIG_FILE_SIZE]) {
+  ConfigData copy = data;
+  for (int i = 0; i < FIELD_COUNT; ++i) write_le32(*field(copy, i), out + 4 * i);
+}
+
+ConfigData decode_settings(const unsigned char* bytes, size_t size) {
+  ConfigData data = config_defaults();
+  for (int i = 0; i < FIELD_COUNT; ++i) {
+    const size_t end = 4 * static_cast<size_t>(i) + 4;
+    if (end > size) break;
+    const int32_t v = read_le32(bytes + end - 4);
+    if (field_in_range(i, v)) *field(data, i) = v;
+  }
+  return data;
+}
+
+void read_settings_from(const char* path) {
+  FILE* file = fopen(path, "rb");
   if (file == nullptr) return;
   unsigned char bytes[CONFIG_FILE_SIZE];
   const size_t n = fread(bytes, 1, sizeof bytes, file);
   fclose(file);
-  if (n != sizeof bytes) return;
-  int values[11];
-  for (int i = 0; i < 11; ++i) {
-    values[i] = static_cast<int>(bytes[i * 4] | bytes[i * 4 + 1] << 8 | bytes[i * 4 + 2] << 16 |
-                                 static_cast<unsigned>(bytes[i * 4 + 3]) << 24);
-  }
-  config.pad = {values[0], values[1], values[2], values[3], values[4],
-                values[5], values[6], values[7], values[8]};
-  config.bgm_volume = values[9];
-  config.se_volume = values[10];
+  config = decode_settings(bytes, n);
 }
 
-void write_settings() {}
+void write_settings_to(const char* path) {
+  unsigned char bytes[CONFIG_FILE_SIZE];
+  encode_settings(config, bytes);
+  // The old file is replaced only by a complete new one: a crash or a full disk leaves either.
+  const std::string temp = std::string(path) + ".tmp";
+  if (!write_synced(temp, bytes, sizeof bytes) || rename(temp.c_str(), path) != 0) {
+    unlink(temp.c_str());
+    return;
+  }
+  sync_directory_of(path);
+}
+
+void read_settings() {
+  read_settings_from(CONFIG_FILE_NAME);
+}
+void write_settings() {
+  write_settings_to(CONFIG_FILE_NAME);
+}

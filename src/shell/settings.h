@@ -1,6 +1,8 @@
 // The settings record: button assignment and volumes, kept in configdata.dat.
 #pragma once
 
+#include <cstddef>
+
 // Bit numbers of the input word for each action, in the order of the settings file.
 struct PadConfig {
   int left, up, right, down;
@@ -21,8 +23,19 @@ extern ConfigData config;
 
 // Every field at its default.
 ConfigData config_defaults();
-// Reads configdata.dat from the working directory into `config`; fields that are missing or out
-// of range keep their defaults. A missing file keeps `config` as it is.
+
+// The file's 44 bytes: eleven little-endian 32-bit ints, music volume before effect volume.
+void encode_settings(const ConfigData& data, unsigned char out[CONFIG_FILE_SIZE]);
+// Reads `size` bytes of a settings file. A field the bytes do not hold completely, a bit number
+// outside 0..27 or a volume outside 0..200 or off the steps of 10 gets its default; every other
+// field keeps what the file says.
+ConfigData decode_settings(const unsigned char* bytes, size_t size);
+
+// Reads configdata.dat from the working directory into `config`; a missing file keeps `config`
+// as it is.
 void read_settings();
 // Writes `config` to configdata.dat atomically; a failure keeps the old file, silently.
 void write_settings();
+// The same for a settings file at `path`; the temporary file sits beside it.
+void read_settings_from(const char* path);
+void write_settings_to(const char* path);

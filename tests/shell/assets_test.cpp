@@ -1,0 +1,128 @@
+#include <cmath>
+
+#include "fakes/game_fixture.h"
+#include "shell/main_loop.h"
+#include "shell/scenes.h"
+
+using AssetsTest = GameTest;
+
+TEST_F(AssetsTest, EveryFileIsQueuedInOrderWithItsCellGrid) {
+  queue_all_assets();
+  std::vector<std::string> expected = {"SetAsyncLoading 1"};
+  for (int k = 0; k <= 18; ++k)
+    expected.push_back("LoadImage img/title/title" + std::to_string(k) + ".png");
+  const std::vector<std::string> rest = {
+      "LoadImageCells img/prayer/ship.png 6 2 3 60 60",
+      "LoadImage img/prayer/bl_00.png",
+      "LoadImage img/prayer/atari.png",
+      "LoadImageCells img/enemy/0.png 3 3 1 32 32",
+      "LoadImageCells img/enemy/1.png 3 3 1 32 32",
+      "LoadImageCells img/enemy/2.png 3 3 1 32 32",
+      "LoadImage img/boss/boss0.png",
+      "LoadImage img/boss/hp.png",
+      "LoadImage img/boss/hp_boss.png",
+      "LoadImageCells img/bullet/b0.png 5 5 1 38 38",
+      "LoadImageCells img/bullet/b1.png 5 5 1 22 22",
+      "LoadImageCells img/bullet/b2.png 5 5 1 14 18",
+      "LoadImageCells img/bullet/b3.png 5 5 1 12 18",
+      "LoadImage img/item/p0.png",
+      "LoadImage img/item/p1.png",
+      "LoadImage img/item/p3.png",
+      "LoadImage img/back/back0.png",
+      "LoadImage img/back/kotei0.png",
+      "LoadImageCells img/back/stage_clear_graph.png 192 16 12 40 40",
+      "LoadImageCells img/effect/hit_effect.png 8 8 1 96 96",
+      "LoadImageCells img/effect/hit_effect1.png 20 10 2 192 192",
+      "LoadImage img/effect/bom0.png",
+      "LoadImageCells img/num/2.png 10 10 1 16 18",
+      "LoadImage img/board/10.png",
+      "LoadImage img/board/11.png",
+      "LoadImage img/board/12.png",
+      "LoadImage img/board/20.png",
+      "LoadImage img/board/gauge0.png",
+      "LoadImage img/board/gauge1.png",
+      "LoadImage img/board/bom_gauge0.png",
+      "LoadImage img/board/zanki_gauge.png",
+      "LoadImage img/board/menu0.png",
+      "LoadImage img/board/menu1.png",
+      "LoadImage img/board/menu2.png",
+      "LoadImage img/board/menu3.png",
+      "LoadImage img/board/menu4.png",
+      "LoadImage img/board/menu5.png",
+      "LoadSound sound/enemy_shot.ogg 3",
+      "LoadSound sound/enemy_death.ogg 3",
+      "LoadSound sound/cshot.ogg 3",
+      "LoadSound sound/char_death.ogg 3",
+      "LoadSound sound/item_get.ogg 3",
+      "LoadSound sound/keihou.ogg 3",
+      "LoadSound sound/hit.ogg 3",
+      "LoadSound sound/ship_hit_l.ogg 3",
+      "LoadSound sound/ship_hit_m.ogg 3",
+      "LoadSound sound/ship_hit_h.ogg 3",
+      "LoadSound sound/boss_death.ogg 3",
+      "LoadSound sound/bom0.ogg 3",
+      "LoadSound sound/sentaku.ogg 3",
+      "LoadSound sound/kettei.ogg 3",
+      "LoadSound sound/graze.ogg 3",
+      "LoadSound sound/extend.ogg 3",
+      "SetSoundLoadMode 3",
+      "LoadSound sound/1_0.ogg 3",
+      "LoadSound sound/1_1.ogg 3",
+      "LoadSound sound/op.ogg 3",
+      "SetAsyncLoading 0",
+  };
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  EXPECT_EQ(fake.calls, expected);
+  EXPECT_EQ(assets.color_white, fake.GetColorValue(255, 255, 255));
+  EXPECT_EQ(assets.color_black, fake.GetColorValue(0, 0, 0));
+}
+
+TEST_F(AssetsTest, HandlesLandInTheirTableEntries) {
+  fake.missing_files = {"sound/hit.ogg", "img/boss/boss0.png"};
+  queue_all_assets();
+  // Cells in reading order: the stage-clear sheet's 17th handle is the first of its second row.
+  EXPECT_EQ(assets.img_stage_clear[16], assets.img_stage_clear[0] + 16);
+  EXPECT_EQ(assets.img_bullet[2][4], assets.img_bullet[2][0] + 4);
+  EXPECT_EQ(assets.img_item[2], INVALID_HANDLE);  // no item kind 2
+  EXPECT_EQ(assets.img_boss, INVALID_HANDLE);
+  EXPECT_NE(assets.img_boss_hp, INVALID_HANDLE);
+  for (int id : {5, 7, 13, 15, 20, 99}) EXPECT_EQ(assets.se_handle[id], INVALID_HANDLE) << id;
+  EXPECT_EQ(assets.se_handle[8], INVALID_HANDLE);
+  EXPECT_EQ(assets.se_handle[9], assets.se_handle[6] + 1);  // hit.ogg's miss takes no handle
+  EXPECT_NE(assets.bgm_title, INVALID_HANDLE);
+}
+
+TEST_F(AssetsTest, LoadingScreenImagesComeFirstAndSynchronously) {
+  g.func_state = SCENE_LOAD_START;
+  ASSERT_TRUE(main_loop_body());
+  const std::vector<std::string> loads = fake.matching("Load");
+  ASSERT_GE(loads.size(), 3u);
+  EXPECT_EQ(loads[0], "LoadImage img/title/nowloading.png");
+  EXPECT_EQ(loads[1], "LoadImage img/title/nowloading1.png");
+  const auto first_async = std::find(fake.calls.begin(), fake.calls.end(), "SetAsyncLoading 1");
+  const auto spin =
+      std::find(fake.calls.begin(), fake.calls.end(), "LoadImage img/title/nowloading1.png");
+  EXPECT_LT(spin, first_async);
+}
+
+TEST_F(AssetsTest, LoadingScreenSpinsUntilNothingIsPending) {
+  load_loading_screen_images();
+  g.load_frame = 0;
+  g.func_state = SCENE_LOADING;
+  fake.pending = 2;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(main_loop_body());
+  EXPECT_EQ(g.func_state, SCENE_LOADING);
+  const std::vector<std::string> spins = fake.matching("DrawImageRotated ");
+  ASSERT_EQ(spins.size(), 3u);
+  char third[128];
+  snprintf(third, sizeof third, "DrawImageRotated 590 440 1.0000 %.4f %d 1 0",
+           2 * 0.05711986642890546, assets.img_loading_spin);
+  EXPECT_EQ(spins[2], third);
+  EXPECT_EQ(fake.matching("DrawImage ")[0],
+            "DrawImage 340 380 " + std::to_string(assets.img_loading) + " 0");
+
+  fake.pending = 0;
+  ASSERT_TRUE(main_loop_body());
+  EXPECT_EQ(g.func_state, SCENE_TITLE);  // left on the very frame the count reaches 0
+  EXPECT_EQ(g.load_frame, 4);
+}

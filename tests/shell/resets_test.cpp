@@ -1,0 +1,137 @@
+#include "shell/resets.h"
+
+#include <cstring>
+
+#include "fakes/game_fixture.h"
+
+using ResetsTest = GameTest;
+
+namespace {
+
+template <typename T>
+bool same_bytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+TEST_F(ResetsTest, DefaultsSetButtonsVolumesKindsAndTheCaptureImage) {
+  config.pad = {20, 21, 22, 23, 24, 25, 26, 27, 19};
+  config.bgm_volume = 10;
+  config.se_volume = 0;
+  g.menu_cursor = 3;
+  g.load_frame = 9;
+  g.boss_active = 1;
+  set_defaults();
+  ConfigData expected_config = config_defaults();
+  EXPECT_TRUE(same_bytes(config, expected_config));
+  EXPECT_EQ(g.menu_cursor, 0);
+  EXPECT_EQ(g.load_frame, 0);
+  EXPECT_EQ(g.boss_active, 0);
+  EXPECT_EQ(g.bullet_kind[0].width, 76);
+  EXPECT_EQ(g.bullet_kind[3].range, 1.5);
+  EXPECT_EQ(g.bullet_kind[2].height, 18);
+  EXPECT_EQ(fake.matching("MakeScreenImage"),
+            std::vector<std::string>{"MakeScreenImage 640 480 0"});
+  EXPECT_NE(assets.img_capture, INVALID_HANDLE);
+}
+
+TEST_F(ResetsTest, BootInitialisationPreparesAFreshPlay) {
+  std::memset(static_cast<void*>(&g), 0x5A, sizeof g);
+  init_play_data();
+  EXPECT_EQ(g.stage_frame, 1);
+  EXPECT_EQ(g.player.x, 192.0);
+  EXPECT_EQ(g.player.y, 336.0);
+  EXPECT_EQ(g.player.hp, 50);
+  EXPECT_EQ(g.player.lives, 2);
+  EXPECT_EQ(g.player.bombs, 2);
+  EXPECT_EQ(g.player.state, 0);
+  EXPECT_EQ(g.player.graze, 0);
+  EXPECT_EQ(g.enemy[29].flag, 0);
+  EXPECT_EQ(g.bullet_group[29].bullet[899].flag, 0);
+  EXPECT_EQ(g.boss_group.bullet[2499].flag, 0);
+  EXPECT_EQ(g.player_shot[0].flag, 0);
+  EXPECT_EQ(g.effect[0].flag, 0);
+  EXPECT_EQ(g.item[69].flag, 0);
+  EXPECT_EQ(g.bomb_active, 0);
+  EXPECT_EQ(g.shake_dx, 0);
+  EXPECT_EQ(g.boss_entry_frame[1], 3550);
+  EXPECT_EQ(g.boss_last_phase[0], 2);
+  EXPECT_EQ(g.boss_phase_hp[2], 16000);
+  EXPECT_EQ(g.boss_spell_flag[4], 1);
+  EXPECT_EQ(g.boss_hp_max, 11000);
+  EXPECT_EQ(g.boss_defeats, 0);
+  EXPECT_EQ(g.track_title_shown, 0);
+  EXPECT_EQ(g.bgm_state, 0);
+  EXPECT_EQ(g.bright_level, 255);
+}
+
+TEST_F(ResetsTest, RetryRestartsThePlayAndLetsShotsBombAndShakeRunOn) {
+  init_play_data();
+  // A play interrupted mid-way: enemies, bullets and items about, a bomb and a shake under way,
+  // the ship dimmed in its hit window.
+  g.stage_frame = 1234;
+  g.difficulty = 1;
+  g.game_over = 1;
+  g.boss_active = 1;
+  g.boss_defeats = 1;
+  g.bgm_state = 3;
+  g.title_music_started = 1;
+  g.bright_level = 40;
+  g.player.state = 1;
+  g.player.hp = 3;
+  g.player.x = 10.0;
+  g.player.graze = 77;
+  g.player.cnt = 55;
+  g.enemy[4].flag = 1;
+  g.bullet_group[2].flag = 1;
+  g.bullet_group[2].bullet[5].flag = 1;
+  g.boss_group.bullet[7].flag = 1;
+  g.item[3].flag = 1;
+  g.player_shot[6].flag = 1;
+  g.effect[1].flag = 1;
+  g.enemy_burst[2].flag = 1;
+  g.bomb_active = 1;
+  g.bomb_cnt = 37;
+  g.shake_active = 1;
+  g.shake_dx = -4;
+  const Game before = g;
+
+  play_reset();
+  EXPECT_EQ(g.stage_frame, 1);
+  EXPECT_EQ(g.player.hp, 80);  // hard
+  EXPECT_EQ(g.player.state, 0);
+  EXPECT_EQ(g.player.x, 192.0);
+  EXPECT_EQ(g.player.graze, 0);
+  EXPECT_EQ(g.game_over, 0);
+  EXPECT_EQ(g.boss_active, 0);
+  EXPECT_EQ(g.boss_defeats, 0);
+  EXPECT_EQ(g.bgm_state, 0);
+  EXPECT_EQ(g.title_music_started, 0);
+  EXPECT_EQ(g.bright_level, 255);
+  EXPECT_EQ(g.enemy[4].flag, 0);
+  EXPECT_EQ(g.bullet_group[2].flag, 0);
+  EXPECT_EQ(g.bullet_group[2].bullet[5].flag, 0);
+  EXPECT_EQ(g.boss_group.bullet[7].flag, 0);
+  EXPECT_EQ(g.item[3].flag, 0);
+
+  EXPECT_TRUE(same_bytes(g.player_shot, before.player_shot));
+  EXPECT_TRUE(same_bytes(g.effect, before.effect));
+  EXPECT_TRUE(same_bytes(g.enemy_burst, before.enemy_burst));
+  EXPECT_EQ(g.bomb_active, 1);
+  EXPECT_EQ(g.bomb_cnt, 37);
+  EXPECT_EQ(g.shake_active, 1);
+  EXPECT_EQ(g.shake_dx, -4);
+  EXPECT_EQ(g.player.cnt, 55);
+  EXPECT_EQ(g.difficulty, 1);
+  EXPECT_TRUE(same_bytes(g.boss_phase_hp, before.boss_phase_hp));
+}
+
+TEST_F(ResetsTest, RetryHpFollowsTheDifficulty) {
+  for (const auto& [difficulty, hp] : {std::pair{0, 50}, std::pair{1, 80}}) {
+    g.difficulty = difficulty;
+    g.player.hp = 1;
+    play_reset();
+    EXPECT_EQ(g.player.hp, hp) << difficulty;
+  }
+}
