@@ -1,6 +1,7 @@
 // The game: no command-line options; reads img/, sound/ and configdata.dat in the working
 // directory.
 #include <cstdio>
+#include <ctime>
 
 #include "platform/sdl/sdl_platform.h"
 #include "shell/assets.h"
@@ -16,7 +17,7 @@ int main() {
   }
   pf = platform.get();
   assets_invalidate();
-  seed_random(1);
+  seed_random(static_cast<uint64_t>(time(nullptr)));  // a different game each start
   if (game_startup() != 0) {
     fprintf(stderr,
             "Zentarok could not open a window: no display is available. "

@@ -1,7 +1,42 @@
-// Headless runner: placeholder until it lands.
+// zentarok-run: the game core on the headless platform, driven by an input script, writing a
+// JSON line of state per iteration and screenshots on request.
+#include <cinttypes>
 #include <cstdio>
 
-int main() {
-  fprintf(stderr, "zentarok-run: not built yet\n");
-  return 2;
+#include "app/runner/run.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
+    "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
+    "                    [--hash]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    fputs(kUsage, stdout);
+    return 0;
+  }
+  RunOptions options;
+  std::string error;
+  if (!parse_run_options(argc, argv, options, error)) {
+    fprintf(stderr, "zentarok-run: %s\n", error.c_str());
+    return 2;
+  }
+  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Headless);
+  if (!platform) {
+    fprintf(stderr, "zentarok-run: the headless platform is not available\n");
+    return 1;
+  }
+  const SaveFrame save_frame = [](const std::string&) { return false; };
+  const RunResult result = run_game(options, platform.get(), save_frame);
+  if (result.status != 0) {
+    fprintf(stderr, "zentarok-run: %s\n", result.error.c_str());
+    return result.status;
+  }
+  if (options.hash) printf("hash %016" PRIx64 "\n", result.hash);
+  return 0;
 }

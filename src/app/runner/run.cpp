@@ -1,0 +1,145 @@
+#include "app/runner/run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner/input_script.h"
+#include "app/runner/scripted_platform.h"
+#include "app/runner/state_dump.h"
+#include "player/collision.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+#include "shell/pacing.h"
+#include "shell/random.h"
+#include "shell/settings.h"
+
+namespace {
+
+RunResult failure(int status, const std::string& error) {
+  RunResult result;
+  result.status = status;
+  result.error = error;
+  return result;
+}
+
+bool read_script(const std::string& path, InputScript& script, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read input script " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!parse_input_script(text.str(), script, error)) {
+    error = "input script " + path + " " + error;
+    return false;
+  }
+  return true;
+}
+
+// Output paths named on the command line stay relative to where the runner was started.
+std::string from_start_dir(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+// The game record and everything beside it as a fresh program has them.
+void fresh_game(const RunOptions& options) {
+  std::memset(static_cast<void*>(&g), 0, sizeof g);
+  config = ConfigData{};
+  pacing = Pacing{};
+  assets_invalidate();
+  seed_random(options.seed);
+  god_mode = options.god;
+}
+
+class DumpFile {
+ public:
+  ~DumpFile() {
+    if (file_ != nullptr && file_ != stdout) fclose(file_);
+  }
+  bool open(const std::string& path) {
+    file_ = path == "-" ? stdout : fopen(path.c_str(), "w");
+    return file_ != nullptr;
+  }
+  bool is_open() const { return file_ != nullptr; }
+  void write(const std::string& line) { fwrite(line.data(), 1, line.size(), file_); }
+  bool finish() { return fflush(file_) == 0 && ferror(file_) == 0; }
+
+ private:
+  FILE* file_ = nullptr;
+};
+
+}  // namespace
+
+RunResult run_game(const RunOptions& options, Platform* platform, const SaveFrame& save_frame) {
+  InputScript script;
+  std::string error;
+  if (!options.input.empty() && !read_script(options.input, script, error))
+    return failure(2, error);
+  DumpFile dump;
+  if (!options.dump.empty() && !dump.open(options.dump))
+    return failure(2, "cannot write dump file " + options.dump + ": " + strerror(errno));
+  std::vector<Screenshot> shots = options.screenshots;
+  for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
+  if (!options.dir.empty() && chdir(options.dir.c_str()) != 0)
+    return failure(2, "cannot enter directory " + options.dir + ": " + strerror(errno));
+
+  ScriptedPlatform scripted(platform, options.render);
+  Platform* const previous = pf;
+  pf = &scripted;
+  fresh_game(options);
+  RunResult result;
+  if (game_startup() != 0) {
+    pf = previous;
+    return failure(1, "the headless platform could not start");
+  }
+
+  std::string line;
+  int last_dumped = -1;
+  bool running = pf->PresentFrame() == 0;
+  for (int iter = 0; running && iter < options.frames; ++iter) {
+    scripted.begin_iteration(script.held_at(iter));
+    if (!main_loop_body()) break;
+    result.iterations = iter + 1;
+    const bool last = iter + 1 == options.frames;
+    if (dump.is_open() && ((iter + 1) % options.dump_every == 0 || last)) {
+      line.clear();
+      dump_state(line, iter, scripted.sounds_started(), music_playing());
+      line += '\n';
+      dump.write(line);
+      last_dumped = iter;
+    }
+    running = pf->PresentFrame() == 0;
+    for (const Screenshot& shot : shots) {
+      if (shot.iter != iter || save_frame(shot.path)) continue;
+      result.status = 2;
+      result.error = "cannot write screenshot " + shot.path;
+      running = false;
+    }
+  }
+  // A run cut short by the game itself still ends with its last state.
+  if (dump.is_open() && result.iterations > 0 && last_dumped != result.iterations - 1) {
+    line.clear();
+    dump_state(line, result.iterations - 1, scripted.sounds_started(), music_playing());
+    line += '\n';
+    dump.write(line);
+  }
+  game_shutdown();
+  pf = previous;
+  result.hash = game_hash();
+  if (dump.is_open() && !dump.finish() && result.status == 0) {
+    result.status = 2;
+    result.error = "cannot write dump file " + options.dump;
+  }
+  return result;
+}

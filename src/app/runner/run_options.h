@@ -1,0 +1,27 @@
+// The runner's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Screenshot {
+  int iter;
+  std::string path;
+};
+
+struct RunOptions {
+  int frames = -1;
+  std::string input;  // empty: no script
+  uint64_t seed = 1;
+  std::string dir;   // empty: the current directory
+  std::string dump;  // empty: no dump; "-": standard output
+  int dump_every = 1;
+  std::vector<Screenshot> screenshots;
+  bool god = false;
+  bool render = true;
+  bool hash = false;
+};
+
+// Returns false with `error` set for an unknown option, a missing or bad value, or no --frames.
+bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::string& error);

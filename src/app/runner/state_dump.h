@@ -1,0 +1,15 @@
+// One JSON line of game state per iteration, and the hash of the whole game record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The track playing now, as the dump names it: "title", "stage", "boss", or nullptr.
+const char* music_playing();
+
+// Appends the dump object of the current state (no newline) to `out`.
+void dump_state(std::string& out, int iter, const std::vector<int>& sounds, const char* music);
+
+// FNV-1a 64 over the bytes of the game record.
+uint64_t game_hash();
