@@ -3,16 +3,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemy/field_margin.h"
 #include "shell/game.h"
 #include "shell/sound.h"
 
 namespace {
 
-// A bullet is gone once it is this far outside the 384 x 448 field.
-constexpr double FIELD_MIN_X = -50.0;
-constexpr double FIELD_MAX_X = 434.0;
-constexpr double FIELD_MIN_Y = -50.0;
-constexpr double FIELD_MAX_Y = 498.0;
+// A bullet is gone once it is this far outside the field.
+constexpr double BULLET_MARGIN = 50.0;
 // Colours from this one up (instant kill, drawn-at-hit) are never raised on hard.
 constexpr int COLOR_FIXED = 3;
 constexpr int COLOR_RAISED_MAX = 2;
@@ -69,7 +67,7 @@ void boss_bullets_move() {
     b.x += std::cos(b.angle) * b.speed;
     b.y += std::sin(b.angle) * b.speed;
     b.cnt += 1;
-    if (b.x < FIELD_MIN_X || b.x > FIELD_MAX_X || b.y < FIELD_MIN_Y || b.y > FIELD_MAX_Y) {
+    if (beyond_field(b.x, b.y, BULLET_MARGIN)) {
       b.flag = 0;
       b.grazed = 0;
     }

@@ -104,6 +104,10 @@ TEST_F(BossTest, UndamagedPhaseTimesOutAfterItsFullLength) {
     EXPECT_EQ(g.se_request[SE_ENEMY_DEATH], 1);
     EXPECT_EQ(g.boss_active, c.ends_appearance ? 0 : 1);
     EXPECT_EQ(g.boss_phase, c.ends_appearance ? c.phase : c.phase + 1);
+    int small_power_items = 0;
+    for (const Item& it : g.item) small_power_items += it.flag == 1 && it.kind == 0;
+    EXPECT_EQ(small_power_items, c.ends_appearance ? 0 : 4);
+    EXPECT_EQ(g.shake_active, c.ends_appearance ? 1 : 0);
   }
 }
 
@@ -148,6 +152,13 @@ TEST_F(BossTest, LastPhaseEndsTheAppearanceWithoutAdvancingTheCounter) {
   EXPECT_EQ(g.se_request[SE_ENEMY_DEATH], 1);
   EXPECT_EQ(g.boss_group.flag, 0);
   EXPECT_EQ(live_bullets(), 0);
+  EXPECT_EQ(g.shake_active, 1);
+  EXPECT_EQ(g.shake_amplitude, 10);
+  EXPECT_EQ(g.shake_duration, 40);
+  EXPECT_EQ(g.boss_burst[0].flag, 1);
+  EXPECT_EQ(g.boss_burst[0].x, g.boss_x);
+  EXPECT_EQ(g.boss_burst[0].y, g.boss_y);
+  for (const Item& it : g.item) EXPECT_EQ(it.flag, 0);
   // Off the field the boss neither moves nor re-enters.
   const Game before = g;
   g.stage_frame = 2301;
