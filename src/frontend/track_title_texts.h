@@ -1,5 +1,6 @@
-// The titles of the stage and boss music, as the overlays show them.
+// The titles of the stage and boss music, as the overlays show them. Short, so they fit
+// the field between their x (234 and 280) and its right edge.
 #pragma once
 
-constexpr const char STAGE_TRACK_TITLE[] = "♪:Lanterns over the Salt Flats";
-constexpr const char BOSS_TRACK_TITLE[] = "♪:Iron Heron Takes Wing";
+constexpr const char STAGE_TRACK_TITLE[] = "♪:Violet Starwind";
+constexpr const char BOSS_TRACK_TITLE[] = "♪:Eclipse Crown";

@@ -1,0 +1,32 @@
+// The shared look: the palette of danger colours, the night sky, panels and labels.
+#pragma once
+
+#include <string>
+
+#include "image.h"
+#include "raster.h"
+#include "text.h"
+
+namespace assetgen {
+
+// A fully saturated colour of the given hue (0..1 around the wheel).
+Rgba hue_color(double hue, float a = 1.0f);
+
+// Danger colours of the bullets, by damage class 0..3 (class 4 is prismatic).
+Rgba danger_color(int cls);
+
+// Fills a whole picture with the deep blue-violet night sky: nebula clouds and stars. With
+// wrap_y the picture continues seamlessly from its bottom row into its top row.
+void night_sky(Image& img, unsigned seed, bool wrap_y, float star_density = 1.0f,
+               float cloud_strength = 1.0f);
+// A four-pointed star glint (bright stars, sparkles).
+void glint(Image& img, Vec2 c, double size, Rgba color);
+// A dark translucent panel with a thin glowing frame.
+void panel(Image& img, Box b, Rgba edge, float opacity = 0.75f);
+// The common style of menu labels.
+TextStyle label_style(int size);
+// A menu label picture: the text on a transparent canvas, left padded by pad_x.
+Image label(int w, int h, const std::string& text, int size, int pad_x = 10,
+            const std::string& small = "");
+
+}  // namespace assetgen

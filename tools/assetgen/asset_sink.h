@@ -1,0 +1,41 @@
+// Where the generated files go: each picture and sound is written under the output folder and
+// the pictures are kept for the contact sheet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "image.h"
+#include "png_writer.h"
+
+namespace assetgen {
+
+struct Stereo {
+  std::vector<float> left, right;
+  size_t size() const { return left.size(); }
+};
+
+class AssetSink {
+ public:
+  explicit AssetSink(std::string root) : root_(std::move(root)) {}
+  // Writes img under the output folder (path relative to it, e.g. "img/num/2.png").
+  void image(const std::string& path, const Image& img, Channels channels);
+  void sound(const std::string& path, const Stereo& audio);
+  bool ok() const { return ok_; }
+  // The file name a relative path is written to.
+  std::string path_of(const std::string& path) const;
+
+  struct Written {
+    std::string path;
+    Image img;
+  };
+  const std::vector<Written>& images() const { return images_; }
+
+ private:
+  std::string full(const std::string& path);
+  std::string root_;
+  std::vector<Written> images_;
+  bool ok_ = true;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,19 @@
+// Each family of pictures the game loads, written into the sink.
+#pragma once
+
+#include "asset_sink.h"
+
+namespace assetgen {
+
+void make_bullets(AssetSink& out);
+void make_player(AssetSink& out);  // ship, shot, hit mark, window icon
+void make_enemies(AssetSink& out);
+void make_boss(AssetSink& out);  // boss and its HP gauge strips
+void make_items(AssetSink& out);
+void make_backgrounds(AssetSink& out);
+void make_effects(AssetSink& out);
+void make_hud(AssetSink& out);    // digits, board pieces, gauges
+void make_menus(AssetSink& out);  // title pictures, menu labels, loading screen
+void make_pages(AssetSink& out);  // the five instruction pages
+
+}  // namespace assetgen

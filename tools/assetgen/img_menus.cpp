@@ -1,0 +1,159 @@
+// The title picture, menu labels, the cursor bar and the loading screen.
+#include <cmath>
+
+#include "art.h"
+#include "image_families.h"
+#include "rng.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int ITEM_W = 300, ITEM_H = 44, ITEM_TEXT = 28;
+
+// The title picture, shown at half size in the upper right of the title screen.
+Image title_picture() {
+  Image img(440, 300);
+  Vec2 c = {220, 140};
+  // A soft violet nebula behind the name, fading out to nothing at the edges.
+  light(img, c, 120, hex(0x4a2aa0, 0.55f), Blend::Over);
+  light(img, c + Vec2{60, 30}, 70, hex(0x1a6ab0, 0.35f), Blend::Over);
+  Image ringl(440, 300);
+  fill(ringl, ring(c, 118, 1.5), solid(hex(0xffd890, 0.8f)));
+  fill(ringl, ring(c, 108, 0.8), solid(hex(0xc8a8ff, 0.7f)));
+  for (int k = 0; k < 48; ++k) {
+    Vec2 d = rotate({0, -1}, k * TAU / 48);
+    fill(ringl, capsule(c + d * 110, c + d * (k % 4 ? 114 : 124), 0.8), solid(hex(0xffd890, 0.8f)));
+  }
+  add_glow(img, ringl, 3, 0.8f);
+  composite(img, ringl, 0, 0);
+  TextStyle name;
+  name.size = 96;
+  name.embolden = 3.5f;
+  name.top = hex(0xffffff);
+  name.bottom = hex(0x8ac8ff);
+  name.edge = hex(0x140a48);
+  name.edge_width = 5;
+  name.glow = hex(0x8a70ff, 1.0f);
+  name.glow_sigma = 12;
+  name.tracking = 2;
+  draw_text_centred(img, "Zentarok", 220, 168, name);
+  TextStyle sub = label_style(26);
+  sub.top = hex(0xfff0d0);
+  sub.bottom = hex(0xffc870);
+  sub.glow = hex(0xff9040, 0.6f);
+  draw_text_centred(img, "- night-sky bullet curtain -", 220, 222, sub);
+  glint(img, {70, 70}, 20, hex(0xfff4e0));
+  glint(img, {378, 214}, 14, hex(0xd0e0ff));
+  glint(img, {330, 52}, 9, hex(0xffffff));
+  return img;
+}
+
+// A band of night sky that drifts behind the menu, drawn opaque: its edges fade to black so
+// it melts into the black title screen.
+Image drifting_sky() {
+  Image img(320, 150);
+  night_sky(img, 41, false, 1.3f, 1.4f);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      double ex = std::min(x + 0.5, img.w - x - 0.5) / 60.0,
+             ey = std::min(y + 0.5, img.h - y - 0.5) / 40.0;
+      double k = std::clamp(std::min(ex, ey), 0.0, 1.0);
+      img.at(x, y) = scale(img.at(x, y), float(k * k * (3 - 2 * k)));
+      img.at(x, y).a = 1;
+    }
+  return img;
+}
+
+// A crescent moon with a few sparkles, laid over the drifting sky.
+Image moon() {
+  Image img(320, 200);
+  Vec2 c = {200, 80};
+  light(img, c, 46, hex(0xfff0c0, 0.35f), Blend::Over);
+  Sdf crescent = subtract(circle(c, 30), circle(c + Vec2{13, -8}, 27));
+  Image sil(320, 200);
+  fill(sil, crescent, solid(hex(0xfff0c0)));
+  add_glow(img, sil, 5, 0.9f);
+  fill(img, crescent, linear(c + Vec2{-30, -20}, hex(0xffffff), c + Vec2{10, 30}, hex(0xffd890)));
+  glint(img, {120, 40}, 10, hex(0xffffff));
+  glint(img, {270, 150}, 7, hex(0xd0e0ff));
+  glint(img, {60, 130}, 5, hex(0xfff0d0));
+  return img;
+}
+
+Image cursor_bar() {
+  Image img(320, ITEM_H);
+  fill(img, rounded_box({160, ITEM_H / 2.0}, {160, ITEM_H / 2.0 - 3}, 6), [](Vec2 p) {
+    double t = p.x / 320.0;
+    return gradient_at(
+        {{0, hex(0x50a0ff, 0.75f)}, {0.45, hex(0x6a50ff, 0.45f)}, {1, hex(0x6a50ff, 0.0f)}}, t);
+  });
+  fill(img, rounded_box({150, ITEM_H - 4.0}, {150, 0.8}, 0.8),
+       linear({0, 0}, hex(0xffffff, 0.9f), {300, 0}, hex(0xa0c0ff, 0.0f)));
+  fill(img, rounded_box({150, 4.0}, {150, 0.5}, 0.5),
+       linear({0, 0}, hex(0xffffff, 0.5f), {300, 0}, hex(0xa0c0ff, 0.0f)));
+  // An arrowhead at the left end points at the item.
+  fill(img, polygon({{6, 12}, {18, ITEM_H / 2.0}, {6, ITEM_H - 12.0}}),
+       solid(hex(0xffffff, 0.95f)));
+  return img;
+}
+
+Image loading_text() {
+  Image img(240, 40, hex(0x000000));
+  TextStyle s = label_style(22);
+  draw_text(img, "Now Loading...", 12, 28, s);
+  for (Rgba& p : img.px) p.a = 1;
+  return img;
+}
+
+Image loading_spinner() {
+  Image img(48, 48);
+  Vec2 c = {24, 24};
+  for (int k = 0; k < 12; ++k) {
+    Vec2 d = rotate({0, -1}, k * TAU / 12);
+    float a = 0.15f + 0.85f * k / 11.0f;
+    fill(img, capsule(c + d * 12, c + d * 19, 2.0),
+         solid(mix(hex(0x6a50ff, a), hex(0xffffff, a), a)));
+  }
+  return img;
+}
+
+}  // namespace
+
+void make_menus(AssetSink& out) {
+  struct LabelFile {
+    const char* path;
+    int w;
+    const char* text;
+    const char* small;
+    int pad;
+  };
+  const LabelFile labels[] = {
+      {"img/title/title1.png", ITEM_W, "Start", "", 16},
+      {"img/title/title2.png", ITEM_W, "Exit", "", 16},
+      {"img/title/title4.png", 400, "Normal", "HP 50 - a first flight", 16},
+      {"img/title/title5.png", 400, "Hard", "HP 80 - denser curtains, 500 grazes", 16},
+      {"img/title/title6.png", ITEM_W, "Button Config", "", 16},
+      {"img/title/title7.png", ITEM_W, "Options", "", 16},
+      {"img/title/title10.png", ITEM_W, "Volume", "", 26},
+      {"img/title/title11.png", 210, "Music", "", 16},
+      {"img/title/title12.png", 210, "Effects", "", 16},
+      {"img/title/title18.png", ITEM_W, "Instructions", "", 16},
+      {"img/board/menu1.png", 260, "Resume", "", 16},
+      {"img/board/menu2.png", 260, "Retry", "", 16},
+      {"img/board/menu3.png", 260, "Title", "", 16},
+      {"img/board/menu4.png", 260, "Yes", "", 16},
+      {"img/board/menu5.png", 260, "No", "", 16},
+  };
+  out.image("img/title/title0.png", title_picture(), Channels::Rgba);
+  for (const LabelFile& l : labels)
+    out.image(l.path, label(l.w, ITEM_H, l.text, ITEM_TEXT, l.pad, l.small), Channels::Rgba);
+  out.image("img/title/title3.png", label(400, 60, "Select Difficulty", 38, 10), Channels::Rgba);
+  out.image("img/title/title8.png", drifting_sky(), Channels::Rgb);
+  out.image("img/title/title9.png", moon(), Channels::Rgba);
+  out.image("img/board/menu0.png", cursor_bar(), Channels::Rgba);
+  out.image("img/title/nowloading.png", loading_text(), Channels::Rgb);
+  out.image("img/title/nowloading1.png", loading_spinner(), Channels::Rgba);
+}
+
+}  // namespace assetgen
