@@ -152,10 +152,7 @@ TEST_P(CellSheets, EveryCellIsDrawn) {
 }
 
 std::string case_name(const ::testing::TestParamInfo<ImageCase>& info) {
-  std::string name = info.param.path;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
+  return case_name_of(info.param.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, ImageFiles, ::testing::ValuesIn(kImages), case_name);

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,13 @@
 #ifndef ZENTAROK_ASSET_DIR
 #error "the asset tests need ZENTAROK_ASSET_DIR"
 #endif
+
+// A test-case name from an asset path ("img/num/2.png" -> "img_num_2_png").
+inline std::string case_name_of(std::string path) {
+  for (char& ch : path)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return path;
+}
 
 inline std::string asset_path(const std::string& relative) {
   return std::string(ZENTAROK_ASSET_DIR) + "/" + relative;

@@ -47,10 +47,7 @@ TEST_P(EffectFiles, DecodesQuietAtTheEdgesAndBelowFullScale) {
 
 INSTANTIATE_TEST_SUITE_P(Generated, EffectFiles, ::testing::ValuesIn(kEffects),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return case_name_of(info.param);
                          });
 
 struct MusicCase {
@@ -110,10 +107,7 @@ TEST_P(MusicFiles, LoopsSeamlesslyFromItsEndToItsLoopPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Generated, MusicFiles, ::testing::ValuesIn(kMusic),
                          [](const ::testing::TestParamInfo<MusicCase>& info) {
-                           std::string name = info.param.path;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return case_name_of(info.param.path);
                          });
 
 }  // namespace
