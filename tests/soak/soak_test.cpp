@@ -38,6 +38,11 @@ TEST(SoakTest, RandomPlayKeepsEveryInvariant) {
   const SoakResult r = run_soak(7, 50000);
   EXPECT_TRUE(r.ok) << r.failure;
   EXPECT_EQ(r.iterations + r.games - 1, 50000);
+  // The random player must really get around: menus, play, pause and a lost game.
+  EXPECT_GT(r.scene_frames[1], 0) << "menus";
+  EXPECT_GT(r.scene_frames[2], 0) << "play";
+  EXPECT_GT(r.scene_frames[3], 0) << "pause";
+  EXPECT_GT(r.scene_frames[4], 0) << "game over";
 }
 
 TEST(SoakTest, InvariantCheckerCatchesBrokenRecords) {
