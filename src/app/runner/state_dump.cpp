@@ -88,7 +88,7 @@ void dump_player(Json& j) {
   j.key("hp").num(p.hp).key("bombs").num(p.bombs).key("lives").num(p.lives);
   j.key("power").num(p.power).key("graze").num(p.graze).key("invincible").num(p.invincible);
   j.key("extend_done").num(p.extend_done).key("image").num(p.image);
-  j.key("shot_cnt").num(p.shot_cnt);
+  j.key("shot_cnt").num(p.shot_cnt).key("hp_warned").num(p.hp_warned);
   j.close('}');
 }
 
@@ -137,6 +137,8 @@ void dump_field(Json& j) {
   }
   j.close(']');
   j.key("effects").num(live(g.effect));
+  j.key("bursts").num(live(g.enemy_burst) + live(g.boss_burst));
+  j.key("hp_gauge_y").num(g.hp_gauge_y);
   j.key("bomb").open('{').key("active").num(g.bomb_active).key("cnt").num(g.bomb_cnt).close('}');
   j.key("shake").open('{').key("active").num(g.shake_active);
   j.key("dx").num(g.shake_dx).key("dy").num(g.shake_dy).close('}');
