@@ -71,10 +71,17 @@ TEST_F(HeadlessSound, StreamedMusicIsRecordedLikeAnyOtherSound) {
   ASSERT_TRUE(write_ogg(path, kRate, kRate));
   const int music = p.LoadSound(path.c_str(), 3);
   ASSERT_NE(music, INVALID_HANDLE);
+  const int other = p.LoadSound(path.c_str(), 3);
   p.PlaySound(music, PLAY_LOOP, 1);
   p.SleepMs(5000);
   EXPECT_EQ(p.IsSoundPlaying(music), 1);
   EXPECT_EQ(p.PendingLoadCount(), 0);
+  // One track at a time; effects play on beside it.
+  p.PlaySound(sound, PLAY_LOOP, 1);
+  p.PlaySound(other, PLAY_LOOP, 1);
+  EXPECT_EQ(p.IsSoundPlaying(music), 0);
+  EXPECT_EQ(p.IsSoundPlaying(other), 1);
+  EXPECT_EQ(p.IsSoundPlaying(sound), 1);
 }
 
 // Decodes `frames` frames in reads of `step` frames.

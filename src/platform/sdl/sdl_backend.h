@@ -111,6 +111,7 @@ enum class SoundKind { Chunk, Stream, Recorded };
 
 struct SoundRecord {
   SoundKind kind = SoundKind::Recorded;
+  bool music = false;  // loaded in stream mode: one music track plays at a time
   Mix_Chunk* chunk = nullptr;
   std::unique_ptr<MusicStream> stream;
   int channel = -1;

@@ -14,6 +14,16 @@ namespace {
 SdlPlatform* as_sdl(Platform* platform) {
   return dynamic_cast<SdlPlatform*>(platform);
 }
+
+// SDL falls back to a driver without any screen when no display can be opened; the window build
+// counts that as no display, unless that driver was asked for by name (as tests do).
+bool real_display_driver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const bool screenless = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !screenless || (asked != nullptr && SDL_strcasecmp(asked, driver) == 0);
+}
 }  // namespace
 
 bool sdl_platform_save_png(Platform* platform, const char* path) {
@@ -96,6 +106,7 @@ int SdlPlatform::init_window() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return -1;
   sdl_started_ = true;
+  if (!real_display_driver()) return -1;
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
   if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -100,6 +100,7 @@ int SdlPlatform::LoadSound(const char* path, int) {
   if (stream == nullptr || stream->channels() > MAX_STREAM_CHANNELS) return INVALID_HANDLE;
   SoundRecord record;
   record.length_ms = stream->length_ms();
+  record.music = sound_.load_mode == SOUND_LOAD_STREAM;
   if (!sound_.device_open) {
     record.kind = SoundKind::Recorded;
   } else if (sound_.load_mode == SOUND_LOAD_STREAM) {
@@ -126,6 +127,10 @@ int SdlPlatform::PlaySound(int sound, int play_type, int from_start) {
   record->play_count += 1;
   switch (record->kind) {
     case SoundKind::Recorded:
+      if (record->music) {
+        for (size_t i = sound_.first_live; i < sound_.sounds.size(); ++i)
+          if (sound_.sounds[i].music) sound_.sounds[i].playing = false;
+      }
       record->playing = true;
       record->looping = loop;
       record->started_ms = GetTimeMs();
