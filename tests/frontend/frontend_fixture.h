@@ -1,11 +1,15 @@
 // A game on the recording platform with every front-end image and sound given a handle of its
-// own, so a drawing call names the picture it drew.
+// own, so a drawing call names the picture it drew. Runs in a scratch working directory, where
+// the menus write configdata.dat.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 #include "fakes/game_fixture.h"
+#include "fakes/temp_dir.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 
@@ -23,8 +27,14 @@ class FrontendTest : public GameTest {
   static constexpr unsigned WHITE = 0xFFFFFFFFu;
   static constexpr unsigned BLACK = 0xFF000000u;
 
+  TempDir work;
+
   void SetUp() override {
     GameTest::SetUp();
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    old_cwd_ = cwd;
+    ASSERT_EQ(chdir(work.path().c_str()), 0);
     for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) assets.img_title[k] = TITLE_BASE + k;
     for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu[k] = MENU_BASE + k;
     for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
@@ -37,6 +47,13 @@ class FrontendTest : public GameTest {
     assets.color_white = WHITE;
     assets.color_black = BLACK;
   }
+
+  void TearDown() override {
+    EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
+    GameTest::TearDown();
+  }
+
+  bool settings_written() const { return work.exists("configdata.dat"); }
 
   // Presses are written straight into the hold counters, as sampling leaves them.
   static void press_key(int code) { g.key_hold[code] = 1; }
@@ -61,4 +78,7 @@ class FrontendTest : public GameTest {
     }
     return false;
   }
+
+ private:
+  std::string old_cwd_;
 };

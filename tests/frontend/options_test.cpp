@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "frontend/frontend.h"
 #include "frontend_fixture.h"
 #include "shell/input.h"
@@ -11,14 +13,16 @@ TEST_F(OptionsTest, ConfirmAndCancelLeadWhereTheItemSays) {
     int cursor;
     int key;
     int scene;
+    bool writes;  // the settings file is written on the way back to the title
   };
   const Case cases[] = {
-      {0, KEY_Z, SCENE_VOLUME},
-      {1, KEY_Z, SCENE_BUTTONS},
-      {2, KEY_Z, SCENE_TITLE},
-      {1, KEY_X, SCENE_TITLE},
+      {0, KEY_Z, SCENE_VOLUME, false},
+      {1, KEY_Z, SCENE_BUTTONS, false},
+      {2, KEY_Z, SCENE_TITLE, true},
+      {1, KEY_X, SCENE_TITLE, true},
   };
   for (const Case& k : cases) {
+    std::remove("configdata.dat");
     release_all();
     g.func_state = SCENE_OPTIONS;
     g.menu_cursor = k.cursor;
@@ -29,6 +33,7 @@ TEST_F(OptionsTest, ConfirmAndCancelLeadWhereTheItemSays) {
     EXPECT_EQ(g.menu_cursor, 0) << k.cursor << " " << k.key;
     EXPECT_EQ(g.title_cnt, 1) << "the title animation is left where it was";
     EXPECT_EQ(g.se_request[SE_CONFIRM], 1);
+    EXPECT_EQ(settings_written(), k.writes) << k.cursor << " " << k.key;
   }
 }
 
@@ -105,6 +110,7 @@ TEST_F(ButtonsTest, ConfirmReadsTheNewlyCapturedShotButton) {
   buttons_step();
   EXPECT_EQ(g.func_state, SCENE_OPTIONS);
   EXPECT_EQ(g.menu_cursor, 0);
+  EXPECT_FALSE(settings_written()) << "written only when the options menu is left";
 }
 
 TEST_F(ButtonsTest, CancelDoesNotLeave) {
@@ -210,6 +216,7 @@ TEST_F(VolumeTest, BackAppliesEveryVolumeAndLeavesTitleCountAtOne) {
   EXPECT_EQ(g.menu_cursor, 0);
   EXPECT_EQ(g.title_cnt, 1);
   EXPECT_EQ(g.se_request[SE_CONFIRM], 1);
+  EXPECT_TRUE(settings_written());
   // The game's own levels: factor x volume / 10 for effects, the music volume for every track.
   EXPECT_EQ(fake.count("SetSoundVolume 70 " + std::to_string(SE_BASE + SE_SHIP_HIT_HEAVY)), 1);
   for (int track : {BGM_TITLE, BGM_STAGE, BGM_BOSS})
@@ -223,6 +230,7 @@ TEST_F(VolumeTest, ConfirmOnAVolumeItemStays) {
   volume_step();
   EXPECT_EQ(g.func_state, SCENE_VOLUME);
   EXPECT_EQ(g.se_request[SE_CONFIRM], 0);
+  EXPECT_FALSE(settings_written());
 }
 
 TEST_F(VolumeTest, ShowsPercentAndTheHelpLine) {
