@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
     fprintf(stderr, "zentarok-run: the headless platform is not available\n");
     return 1;
   }
-  const SaveFrame save_frame = [](const std::string&) { return false; };
+  Platform* headless = platform.get();
+  const SaveFrame save_frame = [headless](const std::string& path) {
+    return sdl_platform_save_png(headless, path.c_str());
+  };
   const RunResult result = run_game(options, platform.get(), save_frame);
   if (result.status != 0) {
     fprintf(stderr, "zentarok-run: %s\n", result.error.c_str());

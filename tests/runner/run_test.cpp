@@ -99,6 +99,16 @@ TEST_F(RunTest, SameSeedSameHashAndRenderingChangesNothing) {
   EXPECT_NE(first.hash, other_seed.hash);
 }
 
+TEST_F(RunTest, DoublesReadBackExactly) {
+  // Into play, then a diagonal glide so the ship's coordinates are far from round numbers.
+  ASSERT_EQ(run(options(40, "6 Z\n10 Z\n12-39 Left Up LShift\n")).status, 0);
+  const JsonValue last = dump().back();
+  ASSERT_EQ(last["func_state"].as_int(), 100);
+  EXPECT_NE(g.player.x, 192.0);
+  EXPECT_EQ(last["player"]["x"].number, g.player.x);
+  EXPECT_EQ(last["player"]["y"].number, g.player.y);
+}
+
 TEST_F(RunTest, DumpEveryKthAndAlwaysTheLast) {
   RunOptions o = options(10);
   o.dump_every = 4;

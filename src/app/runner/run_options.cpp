@@ -96,5 +96,9 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
     error = "--frames N is required";
     return false;
   }
+  if (!out.render && !out.screenshots.empty()) {
+    error = "--screenshot needs the frames drawn: leave out --no-render";
+    return false;
+  }
   return true;
 }

@@ -159,10 +159,11 @@ void dump_holds(Json& j, const char* name, const int (&hold)[N]) {
 
 }  // namespace
 
+// A track that failed to load answers -1, not playing.
 const char* music_playing() {
-  if (pf->IsSoundPlaying(assets.bgm_title) != 0) return "title";
-  if (pf->IsSoundPlaying(assets.bgm_stage) != 0) return "stage";
-  if (pf->IsSoundPlaying(assets.bgm_boss) != 0) return "boss";
+  if (pf->IsSoundPlaying(assets.bgm_title) > 0) return "title";
+  if (pf->IsSoundPlaying(assets.bgm_stage) > 0) return "stage";
+  if (pf->IsSoundPlaying(assets.bgm_boss) > 0) return "boss";
   return nullptr;
 }
 
