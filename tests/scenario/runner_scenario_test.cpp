@@ -48,10 +48,10 @@ TEST(RunnerScenarioTest, StartUpReachesTheTitleAndADifficultyLeadsIntoPlay) {
 TEST(RunnerScenarioTest, HardGameThenTitleThenNormalGameHasNormalHp) {
   ScenarioRun run;
   const std::string script =
-      "6 Z\n8 Down\n10 Z\n"           // a hard game
+      "6 Z\n8 Down\n10 Z\n"            // a hard game
       "20 Escape\n22 Down\n24 Down\n"  // pause, cursor to the title item
-      "26 Z\n28 Up\n30 Z\n"           // confirm, yes
-      "32 Z\n34 Z\n";                 // start again, normal
+      "26 Z\n28 Up\n30 Z\n"            // confirm, yes
+      "32 Z\n34 Z\n";                  // start again, normal
   const RunOutput out = run.run(script, {"--frames", "40"});
   ASSERT_EQ(out.status, 0) << out.err;
   ASSERT_EQ(out.frames.size(), 40u);
@@ -123,8 +123,10 @@ TEST(RunnerScenarioTest, BadInputEndsWithStatusTwoAndOneMessage) {
       {"bad number", "", {"--frames", "many"}, "many"},
       {"unreadable script", "", {"--frames", "5", "--input", "/nonexistent/in.txt"}, "in.txt"},
       {"unwritable dump", "", {"--frames", "5", "--dump", "/nonexistent/d.jsonl"}, "d.jsonl"},
-      {"unwritable screenshot", "",
-       {"--frames", "5", "--screenshot", "2:/nonexistent/s.png"}, "s.png"},
+      {"unwritable screenshot",
+       "",
+       {"--frames", "5", "--screenshot", "2:/nonexistent/s.png"},
+       "s.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
