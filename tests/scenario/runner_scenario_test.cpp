@@ -171,3 +171,28 @@ TEST(RunnerScenarioTest, GodModeShipTakesNoDamageWhileBulletsFly) {
   }
   EXPECT_GT(most_bullets, 0);
 }
+
+TEST(RunnerScenarioTest, MissingBossPictureLeavesAnInvisibleButActiveBoss) {
+  const std::filesystem::path assets = std::string(ZENTAROK_ASSET_DIR) + "/img";
+  if (!std::filesystem::exists(assets / "boss" / "boss0.png"))
+    GTEST_SKIP() << "the build has not generated the assets";
+  ScenarioRun run;
+  // Every picture but the boss's: a tree of links to the generated files.
+  std::filesystem::remove(run.dir.file("img"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    const std::filesystem::path target =
+        run.dir.file("img") / entry.path().lexically_relative(assets);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(target);
+    } else if (entry.path().filename() != "boss0.png") {
+      std::filesystem::create_symlink(entry.path(), target);
+    }
+  }
+  ASSERT_FALSE(std::filesystem::exists(run.dir.file("img/boss/boss0.png")));
+  const RunOutput out = run.run("6 Z\n10 Z\n", {"--frames", "2400", "--god", "--dump-every", "50"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  bool boss_seen = false;
+  for (const JsonValue& f : out.frames) boss_seen |= f["boss"]["active"].as_int() == 1;
+  EXPECT_TRUE(boss_seen);
+  EXPECT_EQ(out.frames.back()["func_state"].as_int(), 100);
+}
