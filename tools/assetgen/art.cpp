@@ -89,18 +89,18 @@ void night_sky(Image& img, unsigned seed, bool wrap_y, float star_density, float
       img.at(x, y) = p;
     }
   Rng r(seed * 7 + 3);
-  int stars = int(img.w * img.h / 260 * star_density);
+  int stars = int(img.w * img.h / 320 * star_density);
   for (int i = 0; i < stars; ++i) {
     double x = r.range(0, img.w), y = r.range(0, img.h);
     double m = r.uniform();
     double size = 0.35 + m * m * m * 1.3;
     Rgba col = mix(hex(0xbcd8ff), hex(0xfff1d8), float(r.uniform()));
-    float bright = float(0.35 + 0.65 * r.uniform());
+    float bright = float(0.25 + 0.55 * r.uniform());
     for (int k = -1; k <= 1; ++k) {
       if (!wrap_y && k != 0) continue;
       Vec2 c = {x, y + k * img.h};
       light(img, c, size, scale(col, bright), Blend::Add);
-      if (m > 0.93) glint(img, c, 4 + 6 * m, scale(col, 0.6f));
+      if (m > 0.96) glint(img, c, 3 + 5 * m, scale(col, 0.45f));
     }
   }
 }

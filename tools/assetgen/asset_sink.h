@@ -2,6 +2,7 @@
 // the pictures are kept for the contact sheet.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class AssetSink {
   std::string full(const std::string& path);
   std::string root_;
   std::vector<Written> images_;
-  bool ok_ = true;
+  std::atomic<bool> ok_{true};
 };
 
 }  // namespace assetgen

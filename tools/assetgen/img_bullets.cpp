@@ -14,7 +14,12 @@ constexpr int COLOURS = 5;
 Rgba rim_color(int cls, Vec2 p, Vec2 c) {
   if (cls < 4) return danger_color(cls);
   double hue = std::atan2(p.y - c.y, p.x - c.x) / TAU + 0.5;
-  return mix(hue_color(hue), hex(0xffffff), 0.25f);
+  return mix(hue_color(hue), hex(0xffffff), 0.15f);
+}
+
+// The random class is white: its colour shows only in a thin prismatic rim.
+bool prismatic(int cls) {
+  return cls == 4;
 }
 
 void orb(Image& img, Vec2 c, double r, int cls) {
@@ -31,6 +36,13 @@ void orb(Image& img, Vec2 c, double r, int cls) {
         double t = length(p - c) / r;
         Rgba rim = rim_color(cls, p, c);
         Rgba dark = mix(rim, hex(0x000000), 0.25f);
+        if (prismatic(cls))
+          return gradient_at({{0, hex(0xffffff)},
+                              {0.66, hex(0xffffff)},
+                              {0.74, hex(0xeef0ff)},
+                              {0.86, rim},
+                              {1.0, mix(rim, hex(0xffffff), 0.4f)}},
+                             t);
         return gradient_at({{0, hex(0xffffff)},
                             {0.42, hex(0xffffff)},
                             {0.6, mix(hex(0xffffff), rim, 0.6f)},

@@ -52,7 +52,7 @@ Image title_picture() {
 // A band of night sky that drifts behind the menu, drawn opaque: its edges fade to black so
 // it melts into the black title screen.
 Image drifting_sky() {
-  Image img(320, 150);
+  Image img(400, 150);
   night_sky(img, 41, false, 1.3f, 1.4f);
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x) {
@@ -132,7 +132,7 @@ void make_menus(AssetSink& out) {
       {"img/title/title1.png", ITEM_W, "Start", "", 16},
       {"img/title/title2.png", ITEM_W, "Exit", "", 16},
       {"img/title/title4.png", 400, "Normal", "HP 50 - a first flight", 16},
-      {"img/title/title5.png", 400, "Hard", "HP 80 - denser curtains, 500 grazes", 16},
+      {"img/title/title5.png", 400, "Hard", "HP 80 - heavier bullets", 16},
       {"img/title/title6.png", ITEM_W, "Button Config", "", 16},
       {"img/title/title7.png", ITEM_W, "Options", "", 16},
       {"img/title/title10.png", ITEM_W, "Volume", "", 26},

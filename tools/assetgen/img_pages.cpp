@@ -156,9 +156,10 @@ Image graze_page() {
 Image difficulty_page() {
   Image img = page_base(5, "Difficulty");
   lines(img, 60, 140,
-        {"Normal: the ship starts with 50 HP.", "  Grazing goal 100.", "",
-         "Hard: the ship starts with 80 HP,", "  but the enemies fire far more bullets.",
-         "  Grazing goal 500.", "", "Every ship carries two bombs. Good luck!"});
+        {"Normal: the ship has 50 HP.", "  Grazing goal 100.", "",
+         "Hard: the ship has 80 HP, but bullets hit harder:",
+         "  pale blue ones strike like green, green like orange.", "  Grazing goal 500.", "",
+         "Every ship carries two bombs. Good luck!"});
   return img;
 }
 

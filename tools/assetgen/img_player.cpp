@@ -32,10 +32,10 @@ void ship(Image& img, Vec2 c, const Bank& bank, double flame) {
   Box box = {c.x - 30, c.y - 30, c.x + 30, c.y + 30};
   // Engine flame under the hull, drawn first so the hull covers its root.
   for (double side : {-6.0, 6.0}) {
-    Vec2 root = banked(c + Vec2{side, 14}, c, bank);
-    double len = 7 + 7 * flame;
+    Vec2 root = banked(c + Vec2{side, 13}, c, bank);
+    double len = 4 + 6 * flame;
     Sdf f = capsule(root, root + Vec2{0, len}, 2.6);
-    glow(img, f, hex(0x40a8ff, 0.55f), 4.5, Blend::Over, box);
+    glow(img, f, hex(0x40a8ff, 0.5f), 3.0, Blend::Over, box);
     fill(img, f, linear(root, hex(0xffffff), root + Vec2{0, len}, hex(0x50c8ff, 0.2f)), Blend::Over,
          box);
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "asset_sink.h"
 #include "image_families.h"
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   assetgen::AssetSink sink(out_dir);
+  // Sounds and pictures go to separate files, so they are made side by side.
+  std::thread sound_maker([&] {
+    if (!sounds) return;
+    assetgen::make_sound_effects(sink);
+    assetgen::make_music(sink);
+  });
   if (images) {
     assetgen::make_bullets(sink);
     assetgen::make_player(sink);
@@ -47,10 +54,7 @@ int main(int argc, char** argv) {
     assetgen::make_menus(sink);
     assetgen::make_pages(sink);
   }
-  if (sounds) {
-    assetgen::make_sound_effects(sink);
-    assetgen::make_music(sink);
-  }
+  sound_maker.join();
   if (!preview.empty() && !assetgen::write_preview(preview, sink.images())) {
     std::fprintf(stderr, "zentarok-assets: cannot write %s\n", preview.c_str());
     return 1;

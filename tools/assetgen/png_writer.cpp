@@ -35,7 +35,7 @@ bool write_png(const std::string& path, const Image& img, Channels channels) {
   int n = channels == Channels::Rgba ? 4 : 3;
   png_set_IHDR(png, info, img.w, img.h, 8, n == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 9);
+  png_set_compression_level(png, 6);
   png_write_info(png, info);
   std::vector<uint8_t> row(size_t(img.w) * n);
   for (int y = 0; y < img.h; ++y) {

@@ -10,6 +10,7 @@ namespace assetgen {
 namespace {
 
 constexpr double PI = 3.141592653589793;
+constexpr long CONTROL_STEP = 16;  // samples between pitch updates
 
 // Band-limited step correction, so the pulse and saw edges do not alias into hiss.
 double poly_blep(double t, double dt) {
@@ -64,6 +65,9 @@ void render_note(const Note& n, std::vector<float>& l, std::vector<float>& r,
     return double(v.sustain);
   };
   double release_from = level_at(n.length);
+  const double detune_ratio = std::exp2(v.detune / 1200.0);
+  const double base_hz = midi_hz(n.pitch);
+  double f = base_hz;
   for (long i = 0; i < count; ++i) {
     long idx = first + i;
     if (idx < 0) continue;
@@ -77,12 +81,15 @@ void render_note(const Note& n, std::vector<float>& l, std::vector<float>& r,
       if (k >= 1) break;
       env = release_from * (1 - k) * (1 - k);
     }
-    double pitch = n.pitch;
-    if (v.sweep != 0) pitch += v.sweep * std::max(0.0, 1.0 - t / v.sweep_time);
-    if (v.vibrato > 0 && t > v.vibrato_delay)
-      pitch += v.vibrato * std::min(1.0, (t - v.vibrato_delay) * 4) *
-               std::sin(2 * PI * v.vibrato_rate * (t - v.vibrato_delay));
-    double f = midi_hz(pitch);
+    // Pitch moves slowly, so the frequency is worked out at a control rate.
+    if ((i & (CONTROL_STEP - 1)) == 0) {
+      double pitch = n.pitch;
+      if (v.sweep != 0) pitch += v.sweep * std::max(0.0, 1.0 - t / v.sweep_time);
+      if (v.vibrato > 0 && t > v.vibrato_delay)
+        pitch += v.vibrato * std::min(1.0, (t - v.vibrato_delay) * 4) *
+                 std::sin(2 * PI * v.vibrato_rate * (t - v.vibrato_delay));
+      f = base_hz * std::exp2((pitch - n.pitch) / 12.0);
+    }
     double dt = f / sr;
     double s = 0;
     switch (v.wave) {
@@ -118,7 +125,7 @@ void render_note(const Note& n, std::vector<float>& l, std::vector<float>& r,
         break;
     }
     if (v.detune != 0 && v.wave != Wave::Noise) {
-      double f2 = f * std::pow(2.0, v.detune / 1200.0);
+      double f2 = f * detune_ratio;
       double dt2 = f2 / sr;
       double s2 = v.wave == Wave::Saw        ? (2 * phase2 - 1 - poly_blep(phase2, dt2)) * 0.7
                   : v.wave == Wave::Triangle ? 1 - 4 * std::fabs(phase2 - 0.5)
