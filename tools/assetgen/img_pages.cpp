@@ -107,7 +107,7 @@ Image controls() {
 Image hp_page() {
   Image img = page_base(2, "HP and the hit window");
   const char* names[] = {"pale blue: light, HP -1", "green: medium, HP -3", "orange: heavy, HP -5",
-                         "violet: destroys the ship", "white: any of these"};
+                         "violet: a hit at once, whatever your HP", "white: any of these"};
   for (int k = 0; k < 5; ++k) {
     orb(img, {76, 134.0 + 34 * k}, 11, k);
     lines(img, 100, 141.0 + 34 * k, {names[k]});
