@@ -161,7 +161,7 @@ void Score::bass(const Voice& v, int bar, const std::vector<std::vector<Chord>>&
       const Chord& c = cs[std::min(cs.size() - 1, step * cs.size() / rhythm.size())];
       int base = 12 * (octave + 1) + c.root;
       int p = ch == 'O' ? base + 12 : ch == 'F' ? base + 7 : ch == 'T' ? base + c.tones[1] : base;
-      double len = held * bar_ / rhythm.size() * 16 / 16;
+      double len = held * bar_ / rhythm.size();
       add(v, at(bar + int(b), step * 16.0 / rhythm.size()), len * 0.9, p, velocity);
     }
   }

@@ -45,7 +45,8 @@ class Score {
   void drums(const std::vector<Kit>& kit, int bar, int bars, const std::vector<std::string>& lines,
              float velocity = 1.0f);
 
-  // Every note, its times moved by `offset_bars`.
+  // Copies the notes that start in bars [from_bar, from_bar + bars) to start at to_bar, with
+  // the same noise seeds, so the copy sounds exactly like the original.
   void copy_bars(int from_bar, int bars, int to_bar);
   const std::vector<Note>& notes() const { return notes_; }
 
