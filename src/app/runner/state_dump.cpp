@@ -98,7 +98,9 @@ void dump_enemies(Json& j) {
     const Enemy& e = g.enemy[i];
     if (e.flag == 0) continue;
     j.open('{').key("slot").num(i).key("x").num(e.x).key("y").num(e.y).key("hp").num(e.hp);
-    j.key("cnt").num(e.cnt).key("pattern").num(e.pattern).key("image").num(e.image).close('}');
+    j.key("cnt").num(e.cnt).key("pattern").num(e.pattern).key("image").num(e.image);
+    j.key("bullet_pattern").num(e.bullet_pattern).key("bullet_color").num(e.bullet_color);
+    j.close('}');
   }
   j.close(']');
   int bullets_total = 0;
