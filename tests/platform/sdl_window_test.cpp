@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
+#include "platform/sdl/music_stream.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/test_files.h"
 
@@ -41,7 +44,8 @@ class WindowMode : public ::testing::Test {
 TEST_F(WindowMode, AsynchronousLoadsArePendingUntilTheirTexturesExist) {
   Platform& p = *platform;
   const std::string big = dir.file("big.png");
-  ASSERT_TRUE(write_png(big, 256, 256, [](int x, int) { return x < 128 ? 0xFFFF0000u : 0xFF0000FFu; }));
+  ASSERT_TRUE(
+      write_png(big, 256, 256, [](int x, int) { return x < 128 ? 0xFFFF0000u : 0xFF0000FFu; }));
   const std::string sheet = dir.file("sheet.png");
   ASSERT_TRUE(write_png(sheet, 8, 4, [](int x, int) { return x < 4 ? 0xFF00FF00u : 0xFFFFFFFFu; }));
 
@@ -124,6 +128,84 @@ TEST_F(WindowMode, EffectsPlayFromMemoryAndStop) {
   EXPECT_EQ(p.IsSoundPlaying(effect), 1);
   EXPECT_EQ(p.StopSound(effect), 0);
   EXPECT_EQ(p.IsSoundPlaying(effect), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Music heard through SDL's disk audio driver, which writes the mixed output to a file: the
+// looping track must go on at its loop sample with not one sample lost or repeated at each join.
+TEST(WindowMusic, LoopJoinsAreSampleExactInTheMixedOutput) {
+  TempDir dir;
+  const std::string track = dir.file("loop.ogg");
+  const std::string heard = dir.file("heard.raw");
+  constexpr int kRate = 44100;         // the mixer's own rate, so no resampling blurs the join
+  constexpr int kTrackFrames = 13230;  // 0.3 s
+  constexpr int kLoopMs = 100;
+  constexpr int kLoopFrame = kRate * kLoopMs / 1000;
+  ASSERT_TRUE(write_ogg(track, kRate, kTrackFrames));
+
+  // What the track should sound like: once through, then from the loop sample, over and over.
+  std::vector<int16_t> once;
+  {
+    std::unique_ptr<MusicStream> stream = MusicStream::open(track.c_str());
+    ASSERT_NE(stream, nullptr);
+    once.resize(kTrackFrames);
+    ASSERT_EQ(stream->read(once.data(), kTrackFrames, false), kTrackFrames);
+  }
+  auto expected = [&](int frame) {
+    while (frame >= kTrackFrames) frame = frame - kTrackFrames + kLoopFrame;
+    return once[static_cast<size_t>(frame)];
+  };
+
+  const char* old_audio = getenv("SDL_AUDIODRIVER");
+  const std::string saved_audio = old_audio != nullptr ? old_audio : "";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  {
+    std::unique_ptr<Platform> p = create_sdl_platform(SdlMode::Window);
+    ASSERT_EQ(p->InitLibrary(), 0);
+    p->SetSoundLoadMode(SOUND_LOAD_STREAM);
+    const int music = p->LoadSound(track.c_str(), 3);
+    ASSERT_NE(music, INVALID_HANDLE);
+    p->SetSoundLoopPoint(kLoopMs, music);
+    p->PlaySound(music, PLAY_LOOP, 1);
+    p->SleepMs(1500);  // five joins
+    p->StopSound(music);
+    p->EndLibrary();
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  if (saved_audio.empty())
+    unsetenv("SDL_AUDIODRIVER");
+  else
+    setenv("SDL_AUDIODRIVER", saved_audio.c_str(), 1);
+
+  FILE* file = std::fopen(heard.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::vector<int16_t> left;
+  int16_t frame[2];
+  while (std::fread(frame, sizeof frame, 1, file) == 1) left.push_back(frame[0]);
+  std::fclose(file);
+
+  // The mixer's format conversion may round a sample by one; a lost or repeated sample would
+  // put the rising tone out of step by hundreds.
+  auto same = [](int heard_sample, int wanted) { return std::abs(heard_sample - wanted) <= 2; };
+
+  // Find where the music starts in the output, by its first 256 samples.
+  constexpr int kProbe = 256;
+  long start = -1;
+  for (size_t at = 0; at + kProbe < left.size() && start < 0; ++at) {
+    bool match = true;
+    for (int i = 0; i < kProbe && match; ++i) match = same(left[at + i], expected(i));
+    if (match) start = static_cast<long>(at);
+  }
+  ASSERT_GE(start, 0) << "the track was not heard";
+  const int checked = kTrackFrames + 3 * (kTrackFrames - kLoopFrame);  // through three joins
+  ASSERT_GE(static_cast<long>(left.size()) - start, checked) << "too little output was written";
+  for (int i = 0; i < checked; ++i)
+    ASSERT_PRED2(same, left[static_cast<size_t>(start + i)], expected(i)) << "output frame " << i;
 }
 
 }  // namespace
