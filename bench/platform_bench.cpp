@@ -61,7 +61,7 @@ BENCHMARK(BM_HeadlessTurnedSprites)->Arg(500)->Unit(benchmark::kMillisecond);
 void BM_WindowAlphaSprites(benchmark::State& state) {
   SpriteScene scene(SdlMode::Window);
   if (!scene.ready) {
-    state.SkipWithError("no display");
+    state.SkipWithError(SDL_GetError());
     return;
   }
   const int sprites = static_cast<int>(state.range(0));

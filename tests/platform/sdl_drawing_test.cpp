@@ -115,6 +115,8 @@ TEST_F(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
   ASSERT_EQ(p.SetDrawArea(32, 16, 48, 40), 0);
   p.DrawRect(0, 0, SCREEN_W, SCREEN_H, p.GetColorValue(255, 0, 0), 1);
   p.DrawImage(40, 30, white, 1);
+  p.SetDrawArea(200, 200, 200, 300);  // empty: nothing at all is drawn
+  p.DrawRect(0, 0, SCREEN_W, SCREEN_H, p.GetColorValue(0, 255, 0), 1);
   p.SetDrawArea(0, 0, SCREEN_W, SCREEN_H);
   p.DrawRect(100, 100, 101, 101, p.GetColorValue(0, 0, 255), 1);
   EXPECT_EQ(p.PresentFrame(), 0);
@@ -124,7 +126,7 @@ TEST_F(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
   } cases[] = {
       {32, 16, {255, 0, 0}},   {47, 39, {255, 255, 255}}, {31, 16, {0, 0, 0}},
       {32, 15, {0, 0, 0}},     {48, 20, {0, 0, 0}},       {40, 40, {0, 0, 0}},
-      {100, 100, {0, 0, 255}},
+      {100, 100, {0, 0, 255}}, {200, 250, {0, 0, 0}},     {600, 400, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
