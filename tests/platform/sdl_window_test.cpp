@@ -2,6 +2,7 @@
 // environment names it): background loading and streamed music with a real mixer thread.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -134,6 +135,11 @@ TEST_F(WindowMode, EffectsPlayFromMemoryAndStop) {
 
 namespace {
 
+long file_size(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
 // Music heard through SDL's disk audio driver, which writes the mixed output to a file: the
 // looping track must go on at its loop sample with not one sample lost or repeated at each join.
 TEST(WindowMusic, LoopJoinsAreSampleExactInTheMixedOutput) {
@@ -171,8 +177,13 @@ TEST(WindowMusic, LoopJoinsAreSampleExactInTheMixedOutput) {
     const int music = p->LoadSound(track.c_str(), 3);
     ASSERT_NE(music, INVALID_HANDLE);
     p->SetSoundLoopPoint(kLoopMs, music);
+    const long before = file_size(heard);
     p->PlaySound(music, PLAY_LOOP, 1);
-    p->SleepMs(1500);  // five joins
+    // The driver writes at the pace of real playback, slower on a busy machine: wait until it has
+    // written past the third join, with room to spare.
+    const long wanted = before + (kTrackFrames + 4 * (kTrackFrames - kLoopFrame)) * 4L;
+    for (int waited = 0; file_size(heard) < wanted && waited < kWaitLimitMs; waited += 50)
+      p->SleepMs(50);
     p->StopSound(music);
     p->EndLibrary();
   }
