@@ -9,22 +9,28 @@
 
 namespace play_scenes {
 
+// A live bullet that has flown for a while.
+inline Bullet live_bullet(int kind, int color, double x, double y, double angle, double speed) {
+  Bullet b{};
+  b.flag = 1;
+  b.kind = kind;
+  b.color = color;
+  b.cnt = 30;
+  b.x = x;
+  b.y = y;
+  b.angle = angle;
+  b.speed = speed;
+  return b;
+}
+
 // A ring of `count` bullets around (cx, cy) at `radius`, flying outward, in group slots from
 // `first` on.
 inline void ring(Bullet* slots, int first, int count, double cx, double cy, double radius, int kind,
                  int color) {
   for (int i = 0; i < count; ++i) {
     const double a = i * PI2 / count;
-    Bullet& b = slots[first + i];
-    b = Bullet{};
-    b.flag = 1;
-    b.kind = kind;
-    b.color = color;
-    b.cnt = 30;
-    b.x = cx + std::cos(a) * radius;
-    b.y = cy + std::sin(a) * radius;
-    b.angle = a;
-    b.speed = 2.0;
+    slots[first + i] =
+        live_bullet(kind, color, cx + std::cos(a) * radius, cy + std::sin(a) * radius, a, 2.0);
   }
 }
 
@@ -159,26 +165,15 @@ inline void heavy() {
     // 20 groups of 100 enemy bullets, spread through each group's slots.
     if (grp >= 20) continue;
     for (int k = 0; k < 100; ++k) {
-      Bullet& b = g.bullet_group[grp].bullet[k * 9];
-      b.flag = 1;
-      b.kind = 1 + (k % 3);
-      b.color = (grp + k) % 5;
-      b.x = (grp * 37 + k * 53) % 384;
-      b.y = (grp * 71 + k * 29) % 448;
-      b.angle = k * 0.3;
-      b.speed = 2.0;
+      g.bullet_group[grp].bullet[k * 9] =
+          live_bullet(1 + k % 3, (grp + k) % 5, (grp * 37 + k * 53) % 384,
+                      (grp * 71 + k * 29) % 448, k * 0.3, 2.0);
     }
   }
   g.boss_group.flag = 1;
   for (int k = 0; k < 1000; ++k) {
-    Bullet& b = g.boss_group.bullet[k * 2];
-    b.flag = 1;
-    b.kind = k % 4;
-    b.color = k % 5;
-    b.x = (k * 41) % 384;
-    b.y = (k * 67) % 448;
-    b.angle = k * 0.17;
-    b.speed = 3.0;
+    g.boss_group.bullet[k * 2] =
+        live_bullet(k % 4, k % 5, (k * 41) % 384, (k * 67) % 448, k * 0.17, 3.0);
   }
   const int layers[4] = {0, 1, 3, 4};
   for (int i = 0; i < EFFECT_MAX; ++i) {
