@@ -341,7 +341,7 @@ TEST_F(HeadlessDrawing, InvalidHandlesDoNothingAndReportFailure) {
     SCOPED_TRACE(h);
     EXPECT_EQ(p.PlaySound(h, PLAY_LOOP, 1), -1);
     EXPECT_EQ(p.StopSound(h), -1);
-    EXPECT_EQ(p.IsSoundPlaying(h), -1);
+    EXPECT_EQ(p.IsSoundPlaying(h), 0) << "never playing";
     EXPECT_EQ(p.SetSoundVolume(200, h), -1);
     EXPECT_EQ(p.SetSoundLoopPoint(100, h), -1);
   }

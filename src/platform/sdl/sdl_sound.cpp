@@ -192,7 +192,7 @@ int SdlPlatform::StopSound(int sound) {
 
 int SdlPlatform::IsSoundPlaying(int sound) {
   SoundRecord* record = find_sound(sound);
-  if (record == nullptr) return -1;
+  if (record == nullptr) return 0;  // a sound that never loaded is simply not playing
   switch (record->kind) {
     case SoundKind::Recorded:
       if (record->playing && !record->looping &&
