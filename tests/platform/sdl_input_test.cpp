@@ -1,6 +1,7 @@
 // Keyboard scan codes and the input word.
 #include <gtest/gtest.h>
 
+#include "platform/keyboard_word.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {

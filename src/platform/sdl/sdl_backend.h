@@ -315,5 +315,3 @@ std::string find_default_font();
 // The table of the 256-entry key state: the code of an SDL scancode, or 0 when it has none.
 int key_code_of(SDL_Scancode scancode);
 
-// The keyboard half of the combined input word, from the 256-entry key state.
-int keyboard_pad_word(const char* keys);

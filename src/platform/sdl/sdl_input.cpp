@@ -3,6 +3,7 @@
 // plugged in and out while the game runs.
 #include <cstring>
 
+#include "platform/keyboard_word.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -155,29 +156,6 @@ constexpr KeyCode KEY_CODES[] = {
     {SDL_SCANCODE_MEDIASELECT, 0xED},
 };
 
-// The keyboard half of the combined input word: each bit with the keys that set it.
-struct KeyBit {
-  int bit;
-  unsigned char codes[2];
-};
-
-constexpr KeyBit KEYBOARD_BITS[] = {
-    {0, {0xD0, 0x50}},  // Down arrow, numeric-pad 2
-    {1, {0xCB, 0x4B}},  // Left arrow, numeric-pad 4
-    {2, {0xCD, 0x4D}},  // Right arrow, numeric-pad 6
-    {3, {0xC8, 0x48}},  // Up arrow, numeric-pad 8
-    {4, {0x2C, 0}},     // Z
-    {5, {0x2D, 0}},     // X
-    {6, {0x2E, 0}},     // C
-    {7, {0x1E, 0}},     // A
-    {8, {0x1F, 0}},     // S
-    {9, {0x20, 0}},     // D
-    {10, {0x10, 0}},    // Q
-    {11, {0x11, 0}},    // W
-    {12, {0x01, 0}},    // Escape
-    {13, {0x39, 0}},    // Space
-};
-
 // Pad buttons on bits 4 and up, ordered so the default assignment (shot 4, bomb 5, slow 8,
 // pause 13) lands on the face buttons, the left shoulder and Start.
 constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
@@ -214,14 +192,6 @@ int key_code_of(SDL_Scancode scancode) {
   for (const KeyCode& key : KEY_CODES)
     if (key.scancode == scancode) return key.code;
   return 0;
-}
-
-int keyboard_pad_word(const char* keys) {
-  int word = 0;
-  for (const KeyBit& key : KEYBOARD_BITS)
-    for (unsigned char code : key.codes)
-      if (code != 0 && keys[code] != 0) word |= 1 << key.bit;
-  return word;
 }
 
 int SdlPlatform::GetAllKeyStates(char* keys) {
