@@ -115,7 +115,7 @@ TEST_F(WindowMode, StreamedMusicPlaysOneTrackAtATimeAndEnds) {
   EXPECT_TRUE(wait_for([&] { return p.IsSoundPlaying(second) == 0; }));
   EXPECT_EQ(p.StopSound(first), 0);
   EXPECT_EQ(p.DeleteAllSounds(), 0);
-  EXPECT_EQ(p.IsSoundPlaying(second), -1);
+  EXPECT_EQ(p.IsSoundPlaying(second), 0) << "a deleted sound is not playing";
 }
 
 TEST_F(WindowMode, EffectsPlayFromMemoryAndStop) {

@@ -20,8 +20,16 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/nul
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(head -n 1 "$work/display")"
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+# The X and D-Bus client libraries keep allocations until exit; the sanitizer build would report
+# them as leaks and turn the exit status into 1. Leaks of our own code are checked by the suite.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+ready=""
+for _ in $(seq 200); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && { ready=1; break; }
+  sleep 0.1
+done
+[ -n "$ready" ] || { echo "the virtual X server did not start"; exit 1; }
 
 (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
