@@ -31,17 +31,24 @@ for _ in $(seq 200); do
 done
 [ -n "$ready" ] || { echo "the virtual X server did not start"; exit 1; }
 
-(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-
+# Starts the game and waits for its window. A busy virtual server now and then refuses the first
+# connection; the game then ends at once with its no-display sentence, and is started again.
 wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | head -n 1)"
+for attempt in 1 2 3; do
+  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 100); do
+    wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$wid" ] && break
-  sleep 0.1
+  echo "attempt $attempt: the game window did not appear:"; cat "$work/game.log"
+  kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null
 done
 if [ -z "$wid" ]; then
-  echo "the game window never appeared"; cat "$work/game.log"; exit 1
+  echo "the game window never appeared"; exit 1
 fi
 xdotool windowfocus "$wid" 2>/dev/null
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/sdl/sdl_backend.h"
@@ -23,6 +24,11 @@ bool real_display_driver() {
   const bool screenless = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return !screenless || (asked != nullptr && SDL_strcasecmp(asked, driver) == 0);
+}
+// Says why the window could not be opened, beneath the game's own sentence.
+int window_failure(const char* step) {
+  fprintf(stderr, "Zentarok: %s failed: %s\n", step, SDL_GetError());
+  return -1;
 }
 }  // namespace
 
@@ -104,7 +110,7 @@ int SdlPlatform::InitLibrary() {
 int SdlPlatform::init_window() {
   // Pads keep reporting while another window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return -1;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return window_failure("video start");
   sdl_started_ = true;
   if (!real_display_driver()) return -1;
   Uint32 flags = SDL_WINDOW_SHOWN;
@@ -112,14 +118,14 @@ int SdlPlatform::init_window() {
   if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              SCREEN_W, SCREEN_H, flags);
-  if (window_ == nullptr) return -1;
+  if (window_ == nullptr) return window_failure("window creation");
   if (use_icon_) SetWindowIcon(0);
   // No vsync: the game paces itself, and displays differ in their refresh.
   renderer_ =
       SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) return -1;
+  if (renderer_ == nullptr) return window_failure("renderer creation");
   open_audio();
   return 0;
 }
