@@ -1,5 +1,6 @@
 #include "frontend/track_titles.h"
 #include "platform/platform.h"
+#include "player/effects.h"
 #include "render/backgrounds.h"
 #include "render/hud.h"
 #include "render/render.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr uint8_t FULL_BRIGHTNESS = 255;
-
-// Effect kinds double as the layers the frame draws them in.
-constexpr int LAYER_ENEMY_SPARKS = 0;
-constexpr int LAYER_BOMB = 1;
-constexpr int LAYER_BOSS_SPARKS = 3;
-constexpr int LAYER_HIT_SPARKS = 4;
 
 // During the hit window the field behind the ship darkens; at full brightness nothing is set at
 // all, so an ordinary frame makes no brightness calls.
@@ -57,9 +52,9 @@ void draw_play_frame() {
   } else {
     draw_stage_background();
   }
-  draw_effects(LAYER_ENEMY_SPARKS);
+  draw_effects(EFFECT_ENEMY_SPARK);
   undim();
-  draw_effects(LAYER_HIT_SPARKS);
+  draw_effects(EFFECT_HIT_SPARK);
   dim();
   graph_boss();
   draw_enemies();
@@ -69,8 +64,8 @@ void draw_play_frame() {
   dim();
   draw_bullets();
   undim();
-  draw_effects(LAYER_BOMB);
-  draw_effects(LAYER_BOSS_SPARKS);
+  draw_effects(EFFECT_BOMB);
+  draw_effects(EFFECT_BOSS_SPARK);
   draw_items();
   stage_track_title();
   boss_track_title();

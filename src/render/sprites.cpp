@@ -1,6 +1,7 @@
 #include "render/sprites.h"
 
 #include "platform/platform.h"
+#include "player/effects.h"
 #include "render/field.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -101,10 +102,10 @@ void draw_bullets() {
 void draw_effects(int layer) {
   for (const Effect& e : g.effect) {
     if (e.flag <= 0 || e.kind != layer) continue;
-    // Effect.blend: 1 additive, 2 alpha, anything else unblended.
-    const bool blended = e.blend == 1 || e.blend == 2;
-    if (e.blend == 1) pf->SetBlendMode(BLEND_ADD, e.alpha);
-    if (e.blend == 2) pf->SetBlendMode(BLEND_ALPHA, e.alpha);
+    // Anything but additive or alpha draws unblended.
+    const bool blended = e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA;
+    if (e.blend == EFFECT_BLEND_ADD) pf->SetBlendMode(BLEND_ADD, e.alpha);
+    if (e.blend == EFFECT_BLEND_ALPHA) pf->SetBlendMode(BLEND_ALPHA, e.alpha);
     sprite(e.x + FIELD_X + g.shake_dx, e.y + FIELD_Y + g.shake_dy, e.scale, e.angle, e.image);
     if (blended) pf->SetBlendMode(BLEND_NONE, 0);
   }
