@@ -1,14 +1,12 @@
 #include "shell/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "shell/shell_state.h"
+#include "shell/user_files.h"
 
 ConfigData config;
 
@@ -52,27 +50,6 @@ bool field_in_range(int i, int32_t v) {
   return v >= 0 && v <= VOLUME_MAX && v % VOLUME_STEP == 0;
 }
 
-// Writes the whole buffer to a new file and makes it durable before anyone renames it.
-bool write_synced(const std::string& path, const unsigned char* bytes, size_t size) {
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = fwrite(bytes, 1, size, file) == size;
-  ok = fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = fclose(file) == 0 && ok;
-  return ok;
-}
-
-// So the rename itself survives a power cut.
-void sync_directory_of(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 }  // namespace
 
 ConfigData config_defaults() {
@@ -107,13 +84,7 @@ void read_settings_from(const char* path) {
 void write_settings_to(const char* path) {
   unsigned char bytes[CONFIG_FILE_SIZE];
   encode_settings(config, bytes);
-  // The old file is replaced only by a complete new one: a crash or a full disk leaves either.
-  const std::string temp = std::string(path) + ".tmp";
-  if (!write_synced(temp, bytes, sizeof bytes) || rename(temp.c_str(), path) != 0) {
-    unlink(temp.c_str());
-    return;
-  }
-  sync_directory_of(path);
+  write_file_atomically(path, bytes, sizeof bytes);
 }
 
 void read_settings() {
