@@ -1,5 +1,5 @@
-// zentarok-run: the game core on the headless platform, driven by an input script, writing a
-// JSON line of state per iteration and screenshots on request.
+// zentarok-run: the game core driven by an input script, headless (or in a real window with
+// --window), writing a JSON line of state per iteration and screenshots on request.
 #include <cinttypes>
 #include <cstdio>
 
@@ -11,7 +11,7 @@ namespace {
 const char kUsage[] =
     "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
     "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
-    "                    [--hash]\n";
+    "                    [--hash] [--window [--frame-times FILE]]\n";
 
 }  // namespace
 
@@ -26,14 +26,16 @@ int main(int argc, char** argv) {
     fprintf(stderr, "zentarok-run: %s\n", error.c_str());
     return 2;
   }
-  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Headless);
+  std::unique_ptr<Platform> platform =
+      create_sdl_platform(options.window ? SdlMode::Window : SdlMode::Headless);
   if (!platform) {
-    fprintf(stderr, "zentarok-run: the headless platform is not available\n");
+    fprintf(stderr, "zentarok-run: the %s platform is not available\n",
+            options.window ? "window" : "headless");
     return 1;
   }
-  Platform* headless = platform.get();
-  const SaveFrame save_frame = [headless](const std::string& path) {
-    return sdl_platform_save_png(headless, path.c_str());
+  Platform* sdl = platform.get();
+  const SaveFrame save_frame = [sdl](const std::string& path) {
+    return sdl_platform_save_png(sdl, path.c_str());
   };
   const RunResult result = run_game(options, platform.get(), save_frame);
   if (result.status != 0) {

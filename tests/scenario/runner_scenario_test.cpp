@@ -127,6 +127,12 @@ TEST(RunnerScenarioTest, BadInputEndsWithStatusTwoAndOneMessage) {
        "",
        {"--frames", "5", "--screenshot", "2:/nonexistent/s.png"},
        "s.png"},
+      {"window without drawing", "", {"--frames", "5", "--window", "--no-render"}, "--no-render"},
+      {"window screenshot",
+       "",
+       {"--frames", "5", "--window", "--screenshot", "2:s.png"},
+       "--window"},
+      {"frame times headless", "", {"--frames", "5", "--frame-times", "t.txt"}, "--window"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/runner/frame_times.h"
 #include "app/runner/input_script.h"
 #include "app/runner/scripted_platform.h"
 #include "app/runner/state_dump.h"
@@ -89,6 +90,11 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   DumpFile dump;
   if (!options.dump.empty() && !dump.open(options.dump))
     return failure(2, "cannot write dump file " + options.dump + ": " + strerror(errno));
+  FrameTimes frame_times;
+  const std::string frame_times_path = from_start_dir(options.frame_times);
+  // One present before the loop and one after each iteration.
+  if (!options.frame_times.empty() && !frame_times.open(frame_times_path, options.frames + 1))
+    return failure(2, "cannot write frame times " + options.frame_times + ": " + strerror(errno));
   std::vector<Screenshot> shots = options.screenshots;
   for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
   if (!options.dir.empty() && chdir(options.dir.c_str()) != 0)
@@ -101,12 +107,18 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   RunResult result;
   if (game_startup() != 0) {
     pf = previous;
-    return failure(1, "the headless platform could not start");
+    return failure(1, options.window ? "the window could not open: no display is available"
+                                     : "the headless platform could not start");
   }
 
+  const auto present = [&frame_times] {
+    const bool presented = pf->PresentFrame() == 0;
+    frame_times.presented();
+    return presented;
+  };
   std::string line;
   int last_dumped = -1;
-  bool running = pf->PresentFrame() == 0;
+  bool running = present();
   for (int iter = 0; running && iter < options.frames; ++iter) {
     scripted.begin_iteration(script.held_at(iter));
     if (!main_loop_body()) break;
@@ -119,7 +131,7 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
       dump.write(line);
       last_dumped = iter;
     }
-    running = pf->PresentFrame() == 0;
+    running = present();
     for (const Screenshot& shot : shots) {
       if (shot.iter != iter || save_frame(shot.path)) continue;
       result.status = 2;
@@ -140,6 +152,10 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   if (dump.is_open() && !dump.finish() && result.status == 0) {
     result.status = 2;
     result.error = "cannot write dump file " + options.dump;
+  }
+  if (frame_times.is_open() && !frame_times.finish() && result.status == 0) {
+    result.status = 2;
+    result.error = "cannot write frame times " + options.frame_times;
   }
   return result;
 }

@@ -54,9 +54,13 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
       out.hash = true;
       continue;
     }
+    if (option == "--window") {
+      out.window = true;
+      continue;
+    }
     const bool takes_value = option == "--frames" || option == "--input" || option == "--seed" ||
                              option == "--dir" || option == "--dump" || option == "--dump-every" ||
-                             option == "--screenshot";
+                             option == "--screenshot" || option == "--frame-times";
     if (!takes_value) {
       error = "unknown option \"" + option + "\"";
       return false;
@@ -80,6 +84,9 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
     } else if (option == "--dump") {
       out.dump = value;
       ok = !out.dump.empty();
+    } else if (option == "--frame-times") {
+      out.frame_times = value;
+      ok = !out.frame_times.empty();
     } else if (option == "--dump-every") {
       ok = parse_count(value, 1, out.dump_every);
     } else {
@@ -98,6 +105,18 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
   }
   if (!out.render && !out.screenshots.empty()) {
     error = "--screenshot needs the frames drawn: leave out --no-render";
+    return false;
+  }
+  if (out.window && !out.render) {
+    error = "--window shows every frame drawn: leave out --no-render";
+    return false;
+  }
+  if (out.window && !out.screenshots.empty()) {
+    error = "--screenshot is taken from the headless picture: leave out --window";
+    return false;
+  }
+  if (!out.window && !out.frame_times.empty()) {
+    error = "--frame-times measures the real window: add --window";
     return false;
   }
   return true;

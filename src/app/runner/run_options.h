@@ -21,6 +21,8 @@ struct RunOptions {
   bool god = false;
   bool render = true;
   bool hash = false;
+  bool window = false;      // a real window at the game's own pace, with sound
+  std::string frame_times;  // empty: none; else the file of intervals between presented frames
 };
 
 // Returns false with `error` set for an unknown option, a missing or bad value, or no --frames.

@@ -1,5 +1,6 @@
-// Wraps the platform the runner plays on: input comes from the script, started sound effects
-// are noted for the dump, and with rendering off every drawing call goes nowhere.
+// Wraps the platform the runner plays on (headless, or a real window): input comes from the
+// script, started sound effects are noted for the dump, and with rendering off every drawing
+// call goes nowhere.
 #pragma once
 
 #include <vector>
@@ -46,7 +47,9 @@ class ScriptedPlatform : public Platform {
     return render_ ? inner_->CaptureScreen(x1, y1, x2, y2, image) : 0;
   }
   int DeleteAllImages() override { return inner_->DeleteAllImages(); }
-  int SetAsyncLoading(int on) override { return inner_->SetAsyncLoading(on); }
+  // A scripted run loads at once on every platform, so that a script's iteration numbers meet
+  // the same scenes in a window as headless.
+  int SetAsyncLoading(int) override { return inner_->SetAsyncLoading(0); }
   int PendingLoadCount() override { return inner_->PendingLoadCount(); }
 
   int DrawImage(int x, int y, int image, int t) override {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# zentarok-run --window under a virtual X server: the scripted run plays in a real window and ends
+# in the same game state as the same run headless; --frame-times writes one interval a line for
+# every iteration. Usage: runner_window_test.sh RUNNER ASSET_DIR
+set -uo pipefail
+runner="$1" assets="$2"
+
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is needed for this test"
+  exit 1
+fi
+
+work="$(mktemp -d)"
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/dir"
+ln -s "$assets/img" "$work/dir/img"
+ln -s "$assets/sound" "$work/dir/sound"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# Into play on the title and the difficulty screen, then shoot and weave.
+printf '6 Z\n10 Z\n12-240 Z\n40-90 Left\n100-160 Right Up\n' >"$work/script.txt"
+frames=240
+common=(--frames "$frames" --input "$work/script.txt" --dir "$work/dir" --god --hash)
+
+headless="$("$runner" "${common[@]}")" || { echo "the headless run failed"; exit 1; }
+window=""
+# A busy virtual server now and then refuses the first connection: the runner then ends with
+# status 1 and its no-display sentence, and is started again.
+for attempt in 1 2 3; do
+  window="$("$runner" "${common[@]}" --window --frame-times "$work/times.txt" 2>"$work/err.txt")"
+  status=$?
+  [ "$status" -eq 0 ] && break
+  echo "attempt $attempt: status $status: $(cat "$work/err.txt")"
+  [ "$status" -eq 1 ] || exit 1
+done
+[ "$status" -eq 0 ] || { echo "the window run never started"; exit 1; }
+
+if [ "$headless" != "$window" ]; then
+  echo "the window run ended elsewhere: headless '$headless', window '$window'"; exit 1
+fi
+lines="$(wc -l <"$work/times.txt")"
+if [ "$lines" -ne "$frames" ]; then
+  echo "expected $frames frame intervals, found $lines"; exit 1
+fi
+if grep -qvE '^[0-9]+\.[0-9]{3}$' "$work/times.txt"; then
+  echo "a frame interval is not a number of milliseconds:"; grep -vE '^[0-9]+\.[0-9]{3}$' "$work/times.txt" | head -3
+  exit 1
+fi
+# The game paces itself: 240 frames at 60 a second take about four seconds, never much less.
+total="$(awk '{ s += $1 } END { printf "%d", s }' "$work/times.txt")"
+if [ "$total" -lt 3500 ]; then
+  echo "240 frames took only $total ms: the window run is not paced"; exit 1
+fi
+echo "window run: $headless, $lines intervals, $total ms"
