@@ -90,7 +90,7 @@ Image controls() {
       {{"\xE2\x86\x90", "\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x92"}, "Move the ship"},
       {{"Z"}, "Shot (hold to keep firing)"},
       {{"X"}, "Bomb: clears every bullet"},
-      {{"Shift", "S"}, "Slow movement, shows the hit core"},
+      {{"Left Shift"}, "Slow movement, shows the hit core"},
       {{"Space", "Esc"}, "Pause"},
   };
   double y = 130;
@@ -107,14 +107,15 @@ Image controls() {
 Image hp_page() {
   Image img = page_base(2, "HP and the hit window");
   const char* names[] = {"pale blue: light, HP -1", "green: medium, HP -3", "orange: heavy, HP -5",
-                         "violet: a hit at once, whatever your HP", "white: any of these"};
+                         "violet: a hit at once, whatever your HP",
+                         "rainbow: one of these, by chance"};
   for (int k = 0; k < 5; ++k) {
     orb(img, {76, 134.0 + 34 * k}, 11, k);
     lines(img, 100, 141.0 + 34 * k, {names[k]});
   }
   lines(img, 60, 330,
         {"When a hit would use up your HP, the field goes dark:",
-         "press X at once and the bomb rescues the ship.", "Too late, and the ship is lost."});
+         "press X at once: a bomb in stock rescues the ship.", "Too late, and the ship is lost."});
   return img;
 }
 
@@ -123,18 +124,24 @@ Image items_page() {
   struct Entry {
     Rgba color;
     const char* what;
+    const char* from;
   };
-  lines(img, 60, 130, {"Destroyed enemies leave items. Touch them to collect:"});
-  const Entry entries[] = {{hex(0xff4060), "small red P: shot power +0.07"},
-                           {hex(0xffb030), "large gold P: shot power +0.25"},
-                           {hex(0x40e080), "green heart: HP +20"}};
+  lines(img, 60, 130, {"Touch an item to collect it:"});
+  const Entry entries[] = {
+      {hex(0xff4060), "small red P: shot power +0.07",
+       "left by destroyed enemies, and by the boss between its attacks"},
+      {hex(0xffb030), "large gold P: shot power +0.25",
+       "two are left where your ship is lost, to win back some power"},
+      {hex(0x40e080), "green heart: HP +20", "left by the large enemy late in the stage"}};
+  TextStyle from = note_style();
   for (int k = 0; k < 3; ++k) {
-    Vec2 c = {80, 180.0 + 40 * k};
+    Vec2 c = {80, 172.0 + 50 * k};
     glow(img, circle(c, 10), scale(entries[k].color, 0.6f), 5, Blend::Add);
     fill(img, circle(c, 11), radial(c, 11, {{0, hex(0xffffff)}, {1, entries[k].color}}));
     lines(img, 104, c.y + 7, {entries[k].what});
+    draw_text(img, entries[k].from, 106, c.y + 27, from);
   }
-  lines(img, 60, 330,
+  lines(img, 60, 350,
         {"Hold slow movement to pull nearby items in.",
          "Fly into the top of the field to call every item to you."});
   return img;
@@ -149,7 +156,7 @@ Image graze_page() {
         {"Let them pass close by the ship without touching it:",
          "orange counts 1, violet counts 2.", "Reach the goal shown on the right panel",
          "(100 on Normal, 500 on Hard) to earn an extra ship.",
-         "The graze count is earned once per game."});
+         "That ship is earned once per game: after it,", "grazes no longer count."});
   return img;
 }
 
@@ -158,8 +165,9 @@ Image difficulty_page() {
   lines(img, 60, 140,
         {"Normal: the ship has 50 HP.", "  Grazing goal 100.", "",
          "Hard: the ship has 80 HP, but bullets hit harder:",
-         "  pale blue ones strike like green, green like orange.", "  Grazing goal 500.", "",
-         "Every ship carries two bombs. Good luck!"});
+         "  pale blue ones turn green, green ones orange.",
+         "  Enemies take longer to destroy. Grazing goal 500.", "",
+         "Each ship starts with two bombs. Good luck!"});
   return img;
 }
 
