@@ -3,6 +3,7 @@
 #include "player/effects.h"
 #include "render/backgrounds.h"
 #include "render/hud.h"
+#include "render/hud_layout.h"
 #include "render/render.h"
 #include "render/sprites.h"
 #include "shell/assets.h"
@@ -35,7 +36,7 @@ void draw_board() {
   pf->DrawImage(0, 0, assets.img_board[0], 0);
   pf->DrawImage(0, 16, assets.img_board[1], 0);
   pf->DrawImage(0, 464, assets.img_board[2], 0);
-  pf->DrawImage(416, 0, assets.img_board[3], 0);
+  pf->DrawImage(BOARD_X, 0, assets.img_board[3], 0);
 }
 
 void draw_frame_rate() {

@@ -144,17 +144,18 @@ TextStyle label_style(int size) {
   return s;
 }
 
-Image label(int w, int h, const std::string& text, int size, int pad_x, const std::string& small) {
-  Image img(w, h);
-  double baseline = small.empty() ? h / 2.0 + size * 0.36 : h / 2.0 + size * 0.2;
-  draw_text(img, text, pad_x, baseline, label_style(size));
-  if (!small.empty()) {
-    TextStyle s = label_style(size * 4 / 10);
+Label label(int w, int h, const std::string& text, int size, int pad_x, const std::string& caption,
+            int caption_x) {
+  Label out{Image(w, h), {}, {}};
+  double baseline = h / 2.0 + size * 0.36;
+  out.words = draw_text(out.img, text, pad_x, baseline, label_style(size));
+  if (!caption.empty()) {
+    TextStyle s = label_style(size / 2);
     s.glow.a = 0;
     s.top = s.bottom = hex(0xc8d4ff, 0.9f);
-    draw_text(img, small, pad_x + 2, baseline + size * 0.55, s);
+    out.caption = draw_text(out.img, caption, caption_x, baseline, s);
   }
-  return img;
+  return out;
 }
 
 }  // namespace assetgen

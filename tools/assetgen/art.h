@@ -25,8 +25,15 @@ void glint(Image& img, Vec2 c, double size, Rgba color);
 void panel(Image& img, Box b, Rgba edge, float opacity = 0.75f);
 // The common style of menu labels.
 TextStyle label_style(int size);
-// A menu label picture: the text on a transparent canvas, left padded by pad_x.
-Image label(int w, int h, const std::string& text, int size, int pad_x = 10,
-            const std::string& small = "");
+// A menu label picture: the text on a transparent canvas, left padded by pad_x, with the boxes
+// its words take. A caption, when given, stands in small letters on the same line from
+// caption_x.
+struct Label {
+  Image img;
+  Box words;
+  Box caption;
+};
+Label label(int w, int h, const std::string& text, int size, int pad_x = 10,
+            const std::string& caption = "", int caption_x = 0);
 
 }  // namespace assetgen

@@ -26,6 +26,19 @@ void AssetSink::image(const std::string& path, const Image& img, Channels channe
   images_.push_back({path, img});
 }
 
+void AssetSink::note(const std::string& path, const std::string& kind, Box area) {
+  areas_.push_back({path, kind, area});
+}
+
+bool AssetSink::write_layout(const std::string& file) const {
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  if (!f) return false;
+  for (const Area& a : areas_)
+    std::fprintf(f, "%s %s %.2f %.2f %.2f %.2f\n", a.path.c_str(), a.kind.c_str(), a.box.x0,
+                 a.box.y0, a.box.x1, a.box.y1);
+  return std::fclose(f) == 0;
+}
+
 void AssetSink::sound(const std::string& path, const Stereo& audio) {
   if (!write_ogg(full(path), audio)) {
     std::fprintf(stderr, "zentarok-assets: cannot write %s\n", path.c_str());

@@ -1,9 +1,11 @@
 // The board around the play field, the power digits and the gauges of the right panel.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "art.h"
 #include "image_families.h"
+#include "render/hud_layout.h"
 #include "rng.h"
 
 namespace assetgen {
@@ -28,11 +30,29 @@ Image board_piece(int w, int h, Box field_edge) {
   return img;
 }
 
-Image right_panel() {
-  // 224 x 480 at screen x 416. The game writes its HUD text at screen x 490 (panel x 74),
-  // y 240..320, and draws the gauges from y 324 down.
-  Image img(224, 480);
-  fill(img, rounded_box({112, 240}, {112, 240}, 0), board_metal);
+// A panel's border, as the areas a check keeps clear of the HUD: its left, top and right edges
+// (the bottom runs off the picture) and the width of the line drawn inside the box.
+void note_border(AssetSink& out, const std::string& path, Box b, int image_h) {
+  constexpr double LINE = 2.5;
+  out.note(path, "border", {b.x0, b.y0, b.x0 + LINE, std::min<double>(b.y1, image_h)});
+  out.note(path, "border", {b.x0, b.y0, b.x1, b.y0 + LINE});
+  out.note(path, "border", {b.x1 - LINE, b.y0, b.x1, std::min<double>(b.y1, image_h)});
+}
+
+// The picture turned a quarter turn to the left, so text in it reads from the bottom up.
+Image quarter_turn_left(const Image& src) {
+  Image img(src.h, src.w);
+  for (int y = 0; y < src.h; ++y)
+    for (int x = 0; x < src.w; ++x) img.at(y, src.w - 1 - x) = src.at(x, y);
+  return img;
+}
+
+// The right-hand board, laid out around where the game draws the HUD (render/hud_layout.h).
+Image right_panel(AssetSink& out, const std::string& path) {
+  constexpr int W = 224, H = 480;
+  constexpr int ICON = 26;  // the bomb and ship icons
+  Image img(W, H);
+  fill(img, rounded_box({W / 2.0, H / 2.0}, {W / 2.0, H / 2.0}, 0), board_metal);
   light(img, {150, 90}, 90, hex(0x3a1a7a, 0.5f));
   Rng r(5);
   for (int i = 0; i < 70; ++i)
@@ -58,14 +78,34 @@ Image right_panel() {
   draw_text_centred(img, "night-sky bullet curtain", 116, 146, sub);
   glint(img, {40, 76}, 9, hex(0xfff0d0));
   glint(img, {196, 150}, 6, hex(0xd0e0ff));
-  // Panels behind the HUD text and the gauges.
-  panel(img, {64, 226, 218, 322}, hex(0x8a9cff, 0.8f), 0.7f);
-  panel(img, {26, 318, 218, 476}, hex(0x8a9cff, 0.5f), 0.45f);
+
+  // One panel holds the text, the HP gauge and the icons; it runs off the bottom of the screen,
+  // where the gauge's frame ends, so no border crosses the gauge or the lowest icons.
+  const Box box = {HP_FRAME_X - BOARD_X - 10.0, HP_TEXT_Y - 14.0, W - 6.0, H + 20.0};
+  panel(img, box, hex(0x8a9cff, 0.8f), 0.6f);
+  note_border(out, path, box, H);
+
   TextStyle cap = label_style(11);
   cap.glow.a = 0;
   cap.top = cap.bottom = hex(0xa8b4ff, 0.9f);
-  draw_text(img, "BOMB", 50, 414, cap);
-  draw_text(img, "SHIPS", 118, 470, cap);
+  // "BOMB" stands on end in the empty column above the bomb icons.
+  {
+    Image word(48, 18);
+    Box ink = draw_text(word, "BOMB", 4, 14, cap);
+    Image turned = quarter_turn_left(word);
+    const double column_mid = BOMB_ICON_X - BOARD_X + ICON / 2.0;
+    const double top_bomb = LOWEST_ICON_Y - (MOST_BOMB_ICONS - 1) * ICON_STEP;
+    // After the turn, the word's ink runs from y (48 - ink.x1) to (48 - ink.x0) and from x
+    // ink.y0 to ink.y1; place it centred on the column, its end 8 px above the top bomb.
+    const int dx = int(std::lround(column_mid - (ink.y0 + ink.y1) / 2));
+    const int dy = int(std::lround(top_bomb - 8 - (word.w - ink.x0)));
+    composite(img, turned, dx, dy);
+    out.note(path, "words", {dx + ink.y0, dy + word.w - ink.x1, dx + ink.y1, dy + word.w - ink.x0});
+  }
+  // "SHIPS" beside the lowest ship icon.
+  out.note(path, "words",
+           draw_text(img, "SHIPS", LIFE_ICON_X - BOARD_X + ICON + 8, LOWEST_ICON_Y + ICON / 2.0 + 4,
+                     cap));
   return img;
 }
 
@@ -150,7 +190,7 @@ void make_hud(AssetSink& out) {
   out.image("img/board/10.png", board_piece(640, 16, {31, 14.5, 417, 16}), Channels::Rgb);
   out.image("img/board/11.png", board_piece(32, 448, {30.5, -1, 32, 449}), Channels::Rgb);
   out.image("img/board/12.png", board_piece(640, 16, {31, 0, 417, 1.5}), Channels::Rgb);
-  out.image("img/board/20.png", right_panel(), Channels::Rgb);
+  out.image("img/board/20.png", right_panel(out, "img/board/20.png"), Channels::Rgb);
   out.image("img/board/gauge0.png", hp_bar(), Channels::Rgba);
   out.image("img/board/gauge1.png", hp_frame(), Channels::Rgba);
   out.image("img/board/bom_gauge0.png", bomb_icon(), Channels::Rgba);

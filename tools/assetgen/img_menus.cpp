@@ -1,5 +1,7 @@
 // The title picture, menu labels, the cursor bar and the loading screen.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art.h"
 #include "image_families.h"
@@ -10,14 +12,27 @@ namespace assetgen {
 namespace {
 
 constexpr int ITEM_W = 300, ITEM_H = 44, ITEM_TEXT = 28;
+// The options, volume and button screens draw their items at the cursor bar's own x, so the
+// words start LABEL_PAD in from the bar's left end, clear of its arrow (ARROW_X0..ARROW_X1).
+// The pause menus draw their items 35 px right of the bar and need less.
+constexpr int LABEL_PAD = 24, PAUSE_LABEL_PAD = 16;
+// The options screen draws the volume item 10 px left of its other items.
+constexpr int VOLUME_LABEL_PAD = LABEL_PAD + 10;
+// The pause menu's bar stops 5 px past the screen's left edge, so the arrow starts after that.
+constexpr double ARROW_X0 = 6, ARROW_X1 = 14, ARROW_HALF_H = 7;
+// The difficulty items' captions line up in a column after the names.
+constexpr int CAPTION_X = 170;
+// Highlight lines along the bar's top and bottom, and how far they reach.
+constexpr double TOP_LINE_Y = 4, BOTTOM_LINE_Y = ITEM_H - 4.0, LINE_W = 300;
 
-// The title picture, shown at half size in the upper right of the title screen.
+// The title picture, shown at half size in the upper right of the title screen. Everything
+// fades out before the picture's edges, so it melts into the black screen around it.
 Image title_picture() {
   Image img(440, 300);
   Vec2 c = {220, 140};
-  // A soft violet nebula behind the name, fading out to nothing at the edges.
-  light(img, c, 120, hex(0x4a2aa0, 0.55f), Blend::Over);
-  light(img, c + Vec2{60, 30}, 70, hex(0x1a6ab0, 0.35f), Blend::Over);
+  // A soft violet nebula behind the name.
+  light(img, c, 110, hex(0x4a2aa0, 0.55f), Blend::Over);
+  light(img, c + Vec2{50, 30}, 65, hex(0x1a6ab0, 0.35f), Blend::Over);
   Image ringl(440, 300);
   fill(ringl, ring(c, 118, 1.5), solid(hex(0xffd890, 0.8f)));
   fill(ringl, ring(c, 108, 0.8), solid(hex(0xc8a8ff, 0.7f)));
@@ -28,24 +43,31 @@ Image title_picture() {
   add_glow(img, ringl, 3, 0.8f);
   composite(img, ringl, 0, 0);
   TextStyle name;
-  name.size = 96;
-  name.embolden = 3.5f;
+  name.size = 80;
+  name.embolden = 3.0f;
   name.top = hex(0xffffff);
   name.bottom = hex(0x8ac8ff);
   name.edge = hex(0x140a48);
-  name.edge_width = 5;
+  name.edge_width = 4.5f;
   name.glow = hex(0x8a70ff, 1.0f);
-  name.glow_sigma = 12;
+  name.glow_sigma = 10;
   name.tracking = 2;
-  draw_text_centred(img, "Zentarok", 220, 168, name);
-  TextStyle sub = label_style(26);
+  draw_text_centred(img, "Zentarok", 220, 164, name);
+  TextStyle sub = label_style(22);
   sub.top = hex(0xfff0d0);
   sub.bottom = hex(0xffc870);
   sub.glow = hex(0xff9040, 0.6f);
-  draw_text_centred(img, "- night-sky bullet curtain -", 220, 222, sub);
-  glint(img, {70, 70}, 20, hex(0xfff4e0));
-  glint(img, {378, 214}, 14, hex(0xd0e0ff));
-  glint(img, {330, 52}, 9, hex(0xffffff));
+  draw_text_centred(img, "- night-sky bullet curtain -", 220, 214, sub);
+  glint(img, {80, 70}, 20, hex(0xfff4e0));
+  glint(img, {362, 214}, 14, hex(0xd0e0ff));
+  glint(img, {330, 56}, 9, hex(0xffffff));
+  // Fade to nothing over the outer 40 px (20 px on screen).
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      double e = std::min({x + 0.5, img.w - x - 0.5, y + 0.5, img.h - y - 0.5}) / 40.0;
+      double k = std::clamp(e, 0.0, 1.0);
+      img.at(x, y) = scale(img.at(x, y), float(k * k * (3 - 2 * k)));
+    }
   return img;
 }
 
@@ -81,20 +103,26 @@ Image moon() {
   return img;
 }
 
-Image cursor_bar() {
+Image cursor_bar(AssetSink& out, const std::string& path) {
   Image img(320, ITEM_H);
   fill(img, rounded_box({160, ITEM_H / 2.0}, {160, ITEM_H / 2.0 - 3}, 6), [](Vec2 p) {
     double t = p.x / 320.0;
     return gradient_at(
         {{0, hex(0x50a0ff, 0.75f)}, {0.45, hex(0x6a50ff, 0.45f)}, {1, hex(0x6a50ff, 0.0f)}}, t);
   });
-  fill(img, rounded_box({150, ITEM_H - 4.0}, {150, 0.8}, 0.8),
-       linear({0, 0}, hex(0xffffff, 0.9f), {300, 0}, hex(0xa0c0ff, 0.0f)));
-  fill(img, rounded_box({150, 4.0}, {150, 0.5}, 0.5),
-       linear({0, 0}, hex(0xffffff, 0.5f), {300, 0}, hex(0xa0c0ff, 0.0f)));
+  fill(img, rounded_box({LINE_W / 2, BOTTOM_LINE_Y}, {LINE_W / 2, 0.8}, 0.8),
+       linear({0, 0}, hex(0xffffff, 0.9f), {LINE_W, 0}, hex(0xa0c0ff, 0.0f)));
+  fill(img, rounded_box({LINE_W / 2, TOP_LINE_Y}, {LINE_W / 2, 0.5}, 0.5),
+       linear({0, 0}, hex(0xffffff, 0.5f), {LINE_W, 0}, hex(0xa0c0ff, 0.0f)));
+  out.note(path, "line", {0, TOP_LINE_Y - 1, LINE_W, TOP_LINE_Y + 1});
+  out.note(path, "line", {0, BOTTOM_LINE_Y - 1.3, LINE_W, BOTTOM_LINE_Y + 1.3});
   // An arrowhead at the left end points at the item.
-  fill(img, polygon({{6, 12}, {18, ITEM_H / 2.0}, {6, ITEM_H - 12.0}}),
+  const double mid = ITEM_H / 2.0;
+  fill(img,
+       polygon({{ARROW_X0, mid - ARROW_HALF_H}, {ARROW_X1, mid}, {ARROW_X0, mid + ARROW_HALF_H}}),
        solid(hex(0xffffff, 0.95f)));
+  out.note(path, "arrow",
+           {ARROW_X0 - 1, mid - ARROW_HALF_H - 1, ARROW_X1 + 1, mid + ARROW_HALF_H + 1});
   return img;
 }
 
@@ -125,33 +153,38 @@ void make_menus(AssetSink& out) {
     const char* path;
     int w;
     const char* text;
-    const char* small;
+    const char* caption;
     int pad;
   };
   const LabelFile labels[] = {
-      {"img/title/title1.png", ITEM_W, "Start", "", 16},
-      {"img/title/title2.png", ITEM_W, "Exit", "", 16},
-      {"img/title/title4.png", 400, "Normal", "HP 50 - a first flight", 16},
-      {"img/title/title5.png", 400, "Hard", "HP 80 - heavier bullets", 16},
-      {"img/title/title6.png", ITEM_W, "Button Config", "", 16},
-      {"img/title/title7.png", ITEM_W, "Options", "", 16},
-      {"img/title/title10.png", ITEM_W, "Volume", "", 26},
-      {"img/title/title11.png", 210, "Music", "", 16},
-      {"img/title/title12.png", 210, "Effects", "", 16},
-      {"img/title/title18.png", ITEM_W, "Instructions", "", 16},
-      {"img/board/menu1.png", 260, "Resume", "", 16},
-      {"img/board/menu2.png", 260, "Retry", "", 16},
-      {"img/board/menu3.png", 260, "Title", "", 16},
-      {"img/board/menu4.png", 260, "Yes", "", 16},
-      {"img/board/menu5.png", 260, "No", "", 16},
+      {"img/title/title1.png", ITEM_W, "Start", "", LABEL_PAD},
+      {"img/title/title2.png", ITEM_W, "Exit", "", LABEL_PAD},
+      {"img/title/title4.png", 400, "Normal", "HP 50 - a first flight", LABEL_PAD},
+      {"img/title/title5.png", 400, "Hard", "HP 80 - heavier bullets", LABEL_PAD},
+      {"img/title/title6.png", ITEM_W, "Button Config", "", LABEL_PAD},
+      {"img/title/title7.png", ITEM_W, "Options", "", LABEL_PAD},
+      {"img/title/title10.png", ITEM_W, "Volume", "", VOLUME_LABEL_PAD},
+      {"img/title/title11.png", 210, "Music", "", LABEL_PAD},
+      {"img/title/title12.png", 210, "Effects", "", LABEL_PAD},
+      {"img/title/title18.png", ITEM_W, "Instructions", "", LABEL_PAD},
+      {"img/board/menu1.png", 260, "Resume", "", PAUSE_LABEL_PAD},
+      {"img/board/menu2.png", 260, "Retry", "", PAUSE_LABEL_PAD},
+      {"img/board/menu3.png", 260, "Title", "", PAUSE_LABEL_PAD},
+      {"img/board/menu4.png", 260, "Yes", "", PAUSE_LABEL_PAD},
+      {"img/board/menu5.png", 260, "No", "", PAUSE_LABEL_PAD},
   };
   out.image("img/title/title0.png", title_picture(), Channels::Rgba);
-  for (const LabelFile& l : labels)
-    out.image(l.path, label(l.w, ITEM_H, l.text, ITEM_TEXT, l.pad, l.small), Channels::Rgba);
-  out.image("img/title/title3.png", label(400, 60, "Select Difficulty", 38, 10), Channels::Rgba);
+  for (const LabelFile& l : labels) {
+    Label made = label(l.w, ITEM_H, l.text, ITEM_TEXT, l.pad, l.caption, CAPTION_X);
+    out.image(l.path, made.img, Channels::Rgba);
+    out.note(l.path, "words", made.words);
+    if (*l.caption) out.note(l.path, "words", made.caption);
+  }
+  out.image("img/title/title3.png", label(400, 60, "Select Difficulty", 38, 10).img,
+            Channels::Rgba);
   out.image("img/title/title8.png", drifting_sky(), Channels::Rgb);
   out.image("img/title/title9.png", moon(), Channels::Rgba);
-  out.image("img/board/menu0.png", cursor_bar(), Channels::Rgba);
+  out.image("img/board/menu0.png", cursor_bar(out, "img/board/menu0.png"), Channels::Rgba);
   out.image("img/title/nowloading.png", loading_text(), Channels::Rgb);
   out.image("img/title/nowloading1.png", loading_spinner(), Channels::Rgba);
 }

@@ -1,5 +1,5 @@
 // zentarok-assets: writes every picture and sound the game loads.
-//   zentarok-assets [OUTPUT_DIR] [--preview SHEET.png]
+//   zentarok-assets [OUTPUT_DIR] [--preview SHEET.png] [--layout AREAS.txt]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,18 +13,21 @@
 
 int main(int argc, char** argv) {
   std::string out_dir = "assets";
-  std::string preview;
+  std::string preview, layout;
   bool images = true, sounds = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--preview") == 0 && i + 1 < argc) {
       preview = argv[++i];
+    } else if (std::strcmp(argv[i], "--layout") == 0 && i + 1 < argc) {
+      layout = argv[++i];
     } else if (std::strcmp(argv[i], "--images-only") == 0) {
       sounds = false;
     } else if (std::strcmp(argv[i], "--sounds-only") == 0) {
       images = false;
     } else if (argv[i][0] == '-') {
       std::fprintf(stderr,
-                   "usage: %s [OUTPUT_DIR] [--preview SHEET.png] [--images-only|--sounds-only]\n",
+                   "usage: %s [OUTPUT_DIR] [--preview SHEET.png] [--layout AREAS.txt]\n"
+                   "          [--images-only|--sounds-only]\n",
                    argv[0]);
       return 2;
     } else {
@@ -57,6 +60,10 @@ int main(int argc, char** argv) {
   sound_maker.join();
   if (!preview.empty() && !assetgen::write_preview(preview, sink.images())) {
     std::fprintf(stderr, "zentarok-assets: cannot write %s\n", preview.c_str());
+    return 1;
+  }
+  if (!layout.empty() && !sink.write_layout(layout)) {
+    std::fprintf(stderr, "zentarok-assets: cannot write %s\n", layout.c_str());
     return 1;
   }
   return sink.ok() ? 0 : 1;

@@ -140,9 +140,27 @@ int text_width(const std::string& utf8, const TextStyle& st) {
   return int(std::lround(w - st.tracking));
 }
 
-void draw_text(Image& img, const std::string& utf8, double x, double baseline,
-               const TextStyle& st) {
-  if (!text_init()) return;
+namespace {
+
+// The box of the covered pixels, grown by the outline, placed at (ox, oy).
+Box ink_box(const Coverage& cov, float grow_by, int ox, int oy) {
+  int x0 = cov.w, y0 = cov.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < cov.h; ++y)
+    for (int x = 0; x < cov.w; ++x)
+      if (cov.v[size_t(y) * cov.w + x] > 0) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return {double(ox), double(oy), double(ox), double(oy)};
+  return {ox + x0 - grow_by, oy + y0 - grow_by, ox + x1 + 1 + grow_by, oy + y1 + 1 + grow_by};
+}
+
+}  // namespace
+
+Box draw_text(Image& img, const std::string& utf8, double x, double baseline, const TextStyle& st) {
+  if (!text_init()) return {x, baseline, x, baseline};
   int margin = int(std::ceil(st.edge_width + 3 * st.glow_sigma)) + 2;
   Coverage cov = render_coverage(utf8, st, margin);
   int ox = int(std::lround(x)) - cov.origin_x;
@@ -169,11 +187,12 @@ void draw_text(Image& img, const std::string& utf8, double x, double baseline,
     }
   }
   composite(img, layer, ox, oy, Blend::Over);
+  return ink_box(cov, st.edge.a > 0 ? st.edge_width : 0.0f, ox, oy);
 }
 
-void draw_text_centred(Image& img, const std::string& utf8, double cx, double baseline,
-                       const TextStyle& st) {
-  draw_text(img, utf8, cx - text_width(utf8, st) / 2.0, baseline, st);
+Box draw_text_centred(Image& img, const std::string& utf8, double cx, double baseline,
+                      const TextStyle& st) {
+  return draw_text(img, utf8, cx - text_width(utf8, st) / 2.0, baseline, st);
 }
 
 }  // namespace assetgen

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image.h"
+#include "raster.h"
 
 namespace assetgen {
 
@@ -24,11 +25,12 @@ struct TextStyle {
 bool text_init();
 // Width in pixels of the text at this style.
 int text_width(const std::string& utf8, const TextStyle& style);
-// Draws the text with the left end of its baseline at (x, baseline).
-void draw_text(Image& img, const std::string& utf8, double x, double baseline,
-               const TextStyle& style);
+// Draws the text with the left end of its baseline at (x, baseline). Returns the box of its
+// inked pixels, outline included and soft glow left out: the area the words take.
+Box draw_text(Image& img, const std::string& utf8, double x, double baseline,
+              const TextStyle& style);
 // Draws the text centred horizontally on cx.
-void draw_text_centred(Image& img, const std::string& utf8, double cx, double baseline,
-                       const TextStyle& style);
+Box draw_text_centred(Image& img, const std::string& utf8, double cx, double baseline,
+                      const TextStyle& style);
 
 }  // namespace assetgen
