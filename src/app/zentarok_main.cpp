@@ -4,20 +4,13 @@
 #include <ctime>
 
 #include "platform/sdl/sdl_platform.h"
-#include "shell/assets.h"
-#include "shell/game.h"
 #include "shell/main_loop.h"
-#include "shell/random.h"
+#include "shell/resets.h"
 
 int main() {
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window);
-  if (!platform) {
-    fprintf(stderr, "Zentarok could not open its window.\n");
-    return 1;
-  }
   pf = platform.get();
-  assets_invalidate();
-  seed_random(static_cast<uint64_t>(time(nullptr)));  // a different game each start
+  start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start
   if (game_startup() != 0) {
     fprintf(stderr,
             "Zentarok could not open a window: no display is available. "

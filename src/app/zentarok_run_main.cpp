@@ -28,11 +28,6 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<Platform> platform =
       create_sdl_platform(options.window ? SdlMode::Window : SdlMode::Headless);
-  if (!platform) {
-    fprintf(stderr, "zentarok-run: the %s platform is not available\n",
-            options.window ? "window" : "headless");
-    return 1;
-  }
   Platform* sdl = platform.get();
   const SaveFrame save_frame = [sdl](const std::string& path) {
     return sdl_platform_save_png(sdl, path.c_str());

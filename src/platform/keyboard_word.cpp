@@ -1,5 +1,7 @@
 #include "platform/keyboard_word.h"
 
+#include "platform/key_codes.h"
+
 namespace {
 
 // The keyboard half of the combined input word: each bit with the keys that set it.
@@ -9,20 +11,20 @@ struct KeyBit {
 };
 
 constexpr KeyBit KEYBOARD_BITS[] = {
-    {0, {0xD0, 0x50}},  // Down arrow, numeric-pad 2
-    {1, {0xCB, 0x4B}},  // Left arrow, numeric-pad 4
-    {2, {0xCD, 0x4D}},  // Right arrow, numeric-pad 6
-    {3, {0xC8, 0x48}},  // Up arrow, numeric-pad 8
-    {4, {0x2C, 0}},     // Z
-    {5, {0x2D, 0}},     // X
-    {6, {0x2E, 0}},     // C
-    {7, {0x1E, 0}},     // A
-    {8, {0x1F, 0}},     // S
-    {9, {0x20, 0}},     // D
-    {10, {0x10, 0}},    // Q
-    {11, {0x11, 0}},    // W
-    {12, {0x01, 0}},    // Escape
-    {13, {0x39, 0}},    // Space
+    {PAD_BIT_DOWN, {KEY_DOWN, KEY_NUMPAD_2}},
+    {PAD_BIT_LEFT, {KEY_LEFT, KEY_NUMPAD_4}},
+    {PAD_BIT_RIGHT, {KEY_RIGHT, KEY_NUMPAD_6}},
+    {PAD_BIT_UP, {KEY_UP, KEY_NUMPAD_8}},
+    {4, {KEY_Z, 0}},
+    {5, {KEY_X, 0}},
+    {6, {KEY_C, 0}},
+    {7, {KEY_A, 0}},
+    {8, {KEY_S, 0}},
+    {9, {KEY_D, 0}},
+    {10, {KEY_Q, 0}},
+    {11, {KEY_W, 0}},
+    {12, {KEY_ESCAPE, 0}},
+    {13, {KEY_SPACE, 0}},
 };
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "player/collision.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/pacing.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 
 namespace {
@@ -40,6 +43,17 @@ void clear_play_tables() {
 }
 
 }  // namespace
+
+void start_fresh_program(uint64_t seed) {
+  // Byte for byte as static storage starts, padding included, so the state hash of a run does
+  // not depend on what ran before it in the same process.
+  std::memset(static_cast<void*>(&g), 0, sizeof g);
+  std::memset(static_cast<void*>(&config), 0, sizeof config);
+  std::memset(static_cast<void*>(&pacing), 0, sizeof pacing);
+  assets_invalidate();
+  god_mode = false;
+  seed_random(seed);
+}
 
 void set_defaults() {
   std::memcpy(g.bullet_kind, kBulletKinds, sizeof kBulletKinds);

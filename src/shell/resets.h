@@ -1,5 +1,14 @@
-// Start-up defaults, the boot-time play initialisation and the play reset.
+// A fresh program's state, start-up defaults, the boot-time play initialisation and the play
+// reset.
 #pragma once
+
+#include <cstdint>
+
+// Everything a program keeps beside the platform as a newly started process has it: the game
+// record, the settings and the pacing measurement all zero (the settings get their defaults from
+// set_defaults once the loading starts), no asset loaded, god mode off, and the random numbers
+// seeded with `seed`. The game, the runner and the soak all start from here.
+void start_fresh_program(uint64_t seed);
 
 void set_defaults();
 void init_play_data();

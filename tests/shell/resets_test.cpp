@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fakes/game_fixture.h"
+#include "player/collision.h"
 
 using ResetsTest = GameTest;
 
@@ -14,6 +15,28 @@ bool same_bytes(const T& a, const T& b) {
 }
 
 }  // namespace
+
+// Whatever ran before in the same process, every program starts from the same bytes.
+TEST_F(ResetsTest, FreshProgramForgetsEverythingButTheSeed) {
+  std::memset(static_cast<void*>(&g), 0x5A, sizeof g);
+  std::memset(static_cast<void*>(&pacing), 0x5A, sizeof pacing);
+  config = config_defaults();
+  assets.img_boss = 7;
+  god_mode = true;
+  start_fresh_program(7);
+  const uint64_t seeded = g.rng_state;
+  seed_random(7);
+  EXPECT_EQ(g.rng_state, seeded);
+  g.rng_state = 0;
+  static const Game zero_game{};
+  static const Pacing zero_pacing{};
+  static const ConfigData zero_config{};
+  EXPECT_TRUE(same_bytes(g, zero_game));
+  EXPECT_TRUE(same_bytes(pacing, zero_pacing));
+  EXPECT_TRUE(same_bytes(config, zero_config));
+  EXPECT_EQ(assets.img_boss, INVALID_HANDLE);
+  EXPECT_FALSE(god_mode);
+}
 
 TEST_F(ResetsTest, DefaultsSetButtonsVolumesKindsAndTheCaptureImage) {
   config.pad = {20, 21, 22, 23, 24, 25, 26, 27, 19};

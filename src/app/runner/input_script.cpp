@@ -7,25 +7,14 @@
 #include <cstring>
 #include <sstream>
 
-#include "shell/input.h"
+#include "platform/key_codes.h"
 #include "shell/shell_state.h"
 
 const ScriptKey kScriptKeys[SCRIPT_KEY_COUNT] = {
-    {"Up", KEY_UP, 3},
-    {"Down", KEY_DOWN, 0},
-    {"Left", KEY_LEFT, 1},
-    {"Right", KEY_RIGHT, 2},
-    {"Z", KEY_Z, 4},
-    {"X", KEY_X, 5},
-    {"C", 46, 6},
-    {"A", 30, 7},
-    {"S", 31, 8},
-    {"D", 32, 9},
-    {"Q", 16, 10},
-    {"W", 17, 11},
-    {"Escape", KEY_ESCAPE, 12},
-    {"Space", 57, 13},
-    {"LShift", KEY_LSHIFT, -1},
+    {"Up", KEY_UP},         {"Down", KEY_DOWN},   {"Left", KEY_LEFT},     {"Right", KEY_RIGHT},
+    {"Z", KEY_Z},           {"X", KEY_X},         {"C", KEY_C},           {"A", KEY_A},
+    {"S", KEY_S},           {"D", KEY_D},         {"Q", KEY_Q},           {"W", KEY_W},
+    {"Escape", KEY_ESCAPE}, {"Space", KEY_SPACE}, {"LShift", KEY_LSHIFT},
 };
 
 namespace {

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-// The keyboard keys a script may name, with their scan code and their bit in the combined input
-// word (-1 where the keyboard map has none).
+// The keyboard keys a script may name, with their scan code.
 struct ScriptKey {
   const char* name;
   int scan_code;
-  int combined_bit;
 };
 constexpr int SCRIPT_KEY_COUNT = 15;
 extern const ScriptKey kScriptKeys[SCRIPT_KEY_COUNT];

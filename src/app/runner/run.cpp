@@ -14,12 +14,9 @@
 #include "app/runner/scripted_platform.h"
 #include "app/runner/state_dump.h"
 #include "player/collision.h"
-#include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
-#include "shell/pacing.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "shell/resets.h"
 
 namespace {
 
@@ -51,16 +48,6 @@ std::string from_start_dir(const std::string& path) {
   char cwd[4096];
   if (getcwd(cwd, sizeof cwd) == nullptr) return path;
   return std::string(cwd) + "/" + path;
-}
-
-// The game record and everything beside it as a fresh program has them.
-void fresh_game(const RunOptions& options) {
-  std::memset(static_cast<void*>(&g), 0, sizeof g);
-  config = ConfigData{};
-  pacing = Pacing{};
-  assets_invalidate();
-  seed_random(options.seed);
-  god_mode = options.god;
 }
 
 class DumpFile {
@@ -103,7 +90,8 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   ScriptedPlatform scripted(platform, options.render);
   Platform* const previous = pf;
   pf = &scripted;
-  fresh_game(options);
+  start_fresh_program(options.seed);
+  god_mode = options.god;
   RunResult result;
   if (game_startup() != 0) {
     pf = previous;

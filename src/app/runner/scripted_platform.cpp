@@ -1,28 +1,27 @@
 #include "app/runner/scripted_platform.h"
 
+#include <cstring>
+
+#include "platform/keyboard_word.h"
 #include "shell/assets.h"
 
 void ScriptedPlatform::begin_iteration(HeldKeys keys) {
-  keys_ = keys;
+  std::memset(key_table_, 0, sizeof key_table_);
+  for (int i = 0; i < SCRIPT_KEY_COUNT; ++i)
+    if (keys.keyboard >> i & 1u) key_table_[kScriptKeys[i].scan_code] = 1;
+  pad_word_ = static_cast<int>(keys.pad);
+  combined_word_ = pad_word_ | keyboard_pad_word(key_table_);
   sounds_.clear();
 }
 
 int ScriptedPlatform::GetAllKeyStates(char* keys) {
-  for (int code = 0; code < 256; ++code) keys[code] = 0;
-  for (int i = 0; i < SCRIPT_KEY_COUNT; ++i)
-    if (keys_.keyboard >> i & 1u) keys[kScriptKeys[i].scan_code] = 1;
+  std::memcpy(keys, key_table_, sizeof key_table_);
   return 0;
 }
 
 int ScriptedPlatform::GetPadState(int selector) {
-  if (selector == PAD_1) return static_cast<int>(keys_.pad);
-  if (selector != PAD_KEY_AND_1) return 0;
-  uint32_t word = keys_.pad;
-  for (int i = 0; i < SCRIPT_KEY_COUNT; ++i) {
-    if ((keys_.keyboard >> i & 1u) && kScriptKeys[i].combined_bit >= 0)
-      word |= 1u << kScriptKeys[i].combined_bit;
-  }
-  return static_cast<int>(word);
+  if (selector == PAD_1) return pad_word_;
+  return selector == PAD_KEY_AND_1 ? combined_word_ : 0;
 }
 
 int ScriptedPlatform::PlaySound(int sound, int type, int from_start) {

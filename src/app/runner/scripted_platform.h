@@ -103,6 +103,8 @@ class ScriptedPlatform : public Platform {
  private:
   Platform* inner_;
   bool render_;
-  HeldKeys keys_;
+  char key_table_[256] = {};  // the script's keys as the platform reports a keyboard
+  int pad_word_ = 0;          // pad 1's own word
+  int combined_word_ = 0;     // pad 1 and the keyboard map together
   std::vector<int> sounds_;
 };

@@ -1,15 +1,12 @@
 #include "app/soak/soak.h"
 
 #include "platform/null_platform.h"
-#include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/invariants.h"
 #include "shell/main_loop.h"
-#include "shell/pacing.h"
-#include "shell/random.h"
+#include "shell/resets.h"
 #include "shell/scenes.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -41,7 +38,7 @@ void randomise_input(NullPlatform& platform, InputDice& dice) {
   platform.keys[KEY_Z] = dice.roll(8) != 0 ? 1 : 0;
   platform.keys[KEY_X] = dice.roll(90) == 0 ? 1 : 0;
   platform.keys[KEY_LSHIFT] = dice.roll(6) == 0 ? 1 : 0;
-  platform.keys[57] = dice.roll(400) == 0 ? 1 : 0;  // Space: pause
+  platform.keys[KEY_SPACE] = dice.roll(400) == 0 ? 1 : 0;  // pause
   platform.keys[KEY_ESCAPE] = dice.roll(900) == 0 ? 1 : 0;
   // Now and then a joypad button, which the button-assignment screen may capture.
   platform.pad_word = dice.roll(300) == 0 ? 1 << (4 + dice.roll(24)) : 0;
@@ -69,11 +66,7 @@ int scene_bucket(int func_state) {
 }
 
 void start_program(NullPlatform& platform, uint64_t seed) {
-  g = Game{};
-  pacing = Pacing{};
-  config = config_defaults();
-  assets_invalidate();
-  seed_random(seed);
+  start_fresh_program(seed);
   pf = &platform;
   game_startup();
 }
