@@ -10,6 +10,9 @@ void make_player(AssetSink& out);  // ship, shot, hit mark, window icon
 void make_enemies(AssetSink& out);
 void make_boss(AssetSink& out);  // boss and its HP gauge strips
 void make_items(AssetSink& out);
+// One item's picture as the game loads it, for the instruction pages.
+enum class ItemPicture { SmallPower, Heart, LargePower };
+Image item_picture(ItemPicture which);
 void make_backgrounds(AssetSink& out);
 void make_effects(AssetSink& out);
 void make_hud(AssetSink& out);    // digits, board pieces, gauges

@@ -64,6 +64,18 @@ Image large_power() {
 
 }  // namespace
 
+Image item_picture(ItemPicture which) {
+  switch (which) {
+    case ItemPicture::SmallPower:
+      return small_power();
+    case ItemPicture::Heart:
+      return hp_heart();
+    case ItemPicture::LargePower:
+      break;
+  }
+  return large_power();
+}
+
 void make_items(AssetSink& out) {
   out.image("img/item/p0.png", small_power(), Channels::Rgba);
   out.image("img/item/p1.png", hp_heart(), Channels::Rgba);

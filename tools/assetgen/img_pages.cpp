@@ -122,24 +122,24 @@ Image hp_page() {
 Image items_page() {
   Image img = page_base(3, "Items");
   struct Entry {
-    Rgba color;
+    ItemPicture picture;
     const char* what;
     const char* from;
   };
   lines(img, 60, 130, {"Touch an item to collect it:"});
   const Entry entries[] = {
-      {hex(0xff4060), "small red P: shot power +0.07",
+      {ItemPicture::SmallPower, "small red P: shot power +0.07",
        "left by destroyed enemies, and by the boss between its attacks"},
-      {hex(0xffb030), "large gold P: shot power +0.25",
+      {ItemPicture::LargePower, "large gold P: shot power +0.25",
        "two are left where your ship is lost, to win back some power"},
-      {hex(0x40e080), "green heart: HP +20", "left by the large enemy late in the stage"}};
+      {ItemPicture::Heart, "green heart: HP +20", "left by the large enemy late in the stage"}};
   TextStyle from = note_style();
   for (int k = 0; k < 3; ++k) {
-    Vec2 c = {80, 172.0 + 50 * k};
-    glow(img, circle(c, 10), scale(entries[k].color, 0.6f), 5, Blend::Add);
-    fill(img, circle(c, 11), radial(c, 11, {{0, hex(0xffffff)}, {1, entries[k].color}}));
-    lines(img, 104, c.y + 7, {entries[k].what});
-    draw_text(img, entries[k].from, 106, c.y + 27, from);
+    // The item itself, at half size, centred where the text's line starts.
+    const double y = 172.0 + 50 * k;
+    composite(img, downsample(item_picture(entries[k].picture), 2), 80 - 12, int(y) - 12);
+    lines(img, 104, y + 7, {entries[k].what});
+    draw_text(img, entries[k].from, 106, y + 27, from);
   }
   lines(img, 60, 350,
         {"Hold slow movement to pull nearby items in.",
