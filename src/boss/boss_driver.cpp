@@ -1,10 +1,10 @@
 #include <cmath>
-#include <cstring>
 
 #include "boss/attacks.h"
 #include "boss/boss.h"
 #include "boss/boss_bullets.h"
 #include "boss/movement.h"
+#include "enemy/enemy.h"
 #include "player/bomb.h"
 #include "player/effects.h"
 #include "player/items.h"
@@ -18,10 +18,7 @@ constexpr double ENTRY_Y = -30.0;  // just above the field
 constexpr int PHASE_TIME = 5940;   // attack frames before a phase times out
 constexpr int PAUSE_FRAMES = 140;  // before each attack
 constexpr int HOME_FRAMES = 60;    // the glide home at the start of each phase
-constexpr int STATE_PAUSE = 1;
-constexpr int STATE_ATTACK = 2;
 constexpr int HOVER_PERIOD = 130;
-constexpr double HOVER_STEP = 0.04833219467061231;  // 2 pi / 130
 constexpr double HOVER_HEIGHT = 10.0;
 
 bool is_entry_frame(int frame) {
@@ -52,8 +49,7 @@ void boss_appearance_end() {
 void boss_begin_phase(int entering) {
   if (entering == 1) {
     // Everything the enemies left on the field vanishes as the boss arrives.
-    std::memset(&g.enemy, 0, sizeof g.enemy);
-    std::memset(&g.bullet_group, 0, sizeof g.bullet_group);
+    enemies_clear();
     g.boss_x = ENTRY_X;
     g.boss_y = ENTRY_Y;
     // The first entry always starts over from phase 0, even after a retry.
@@ -62,7 +58,7 @@ void boss_begin_phase(int entering) {
   g.boss_phase += 1;
   g.boss_active = 1;
   g.boss_time = PHASE_TIME;
-  g.boss_state = STATE_PAUSE;
+  g.boss_state = BOSS_PAUSE;
   g.boss_cnt = 0;
   g.boss_wait = 0;
   boss_group_clear();
@@ -74,7 +70,7 @@ void boss_wait_step() {
   if (g.boss_wait > PAUSE_FRAMES) {
     boss_group_clear();
     g.boss_wait = 0;
-    g.boss_state = STATE_ATTACK;
+    g.boss_state = BOSS_ATTACKING;
     g.boss_hp = g.boss_phase_hp[g.boss_phase];
     g.boss_hp_max = g.boss_hp;
     g.boss_group.flag = 1;
@@ -84,7 +80,7 @@ void boss_wait_step() {
 void boss_hover() {
   const int k = g.global_frame % HOVER_PERIOD;
   g.boss_draw_x = g.boss_x;
-  g.boss_draw_y = g.boss_y + HOVER_HEIGHT * std::sin(k * HOVER_STEP);
+  g.boss_draw_y = g.boss_y + HOVER_HEIGHT * std::sin(k * turn_in(HOVER_PERIOD));
 }
 
 void boss_step() {
@@ -92,7 +88,7 @@ void boss_step() {
   if (g.boss_active == 0) return;
   boss_hover();
   if (g.boss_moving == 1) boss_move_step();
-  if (g.boss_state == STATE_ATTACK && (g.boss_hp <= 0 || g.boss_time <= 0)) {
+  if (g.boss_state == BOSS_ATTACKING && (g.boss_hp <= 0 || g.boss_time <= 0)) {
     request_se(SE_ENEMY_DEATH);
     boss_group_clear();
     if (is_last_phase(g.boss_phase)) {
@@ -102,8 +98,8 @@ void boss_step() {
     boss_item_drop();
     boss_begin_phase(0);
   }
-  if (g.boss_state == STATE_PAUSE) boss_wait_step();
-  if (g.boss_state == STATE_ATTACK) {
+  if (g.boss_state == BOSS_PAUSE) boss_wait_step();
+  if (g.boss_state == BOSS_ATTACKING) {
     boss_attack[g.boss_phase]();
     boss_bullets_move();
   }

@@ -7,6 +7,10 @@ constexpr int BOSS_PHASE_COUNT = 7;
 constexpr int BOSS_APPEARANCES = 2;
 constexpr int BOSS_BULLET_MAX = 2500;
 
+// boss_state while the boss is on the field.
+constexpr int BOSS_PAUSE = 1;  // before each attack; no damage is taken
+constexpr int BOSS_ATTACKING = 2;
+
 struct BossGroup {
   int flag;
   int cnt;  // the attack clock t
@@ -17,7 +21,7 @@ struct BossState {
   int boss_active;
   int boss_cnt;
   int boss_phase;
-  int boss_state;  // 1 pause before the attack, 2 attacking
+  int boss_state;  // BOSS_PAUSE or BOSS_ATTACKING
   int boss_wait;
   int boss_time;
   int boss_hp;

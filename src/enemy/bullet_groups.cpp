@@ -4,16 +4,11 @@
 #include <cstring>
 
 #include "enemy/bullet_patterns.h"
+#include "enemy/bullets.h"
 #include "enemy/enemy.h"
-#include "enemy/field_margin.h"
 #include "shell/game.h"
 
 namespace {
-
-constexpr double BULLET_MARGIN = 50;  // how far outside the field a bullet may fly
-
-constexpr int GROUP_FIRING = 1;
-constexpr int GROUP_OWNER_GONE = 2;
 
 bool owner_present(const BulletGroup& grp) {
   return g.enemy[grp.owner].flag == 1;
@@ -24,7 +19,7 @@ bool owner_present(const BulletGroup& grp) {
 void enemy_fire(int slot) {
   if (slot < 0 || slot >= ENEMY_MAX) return;
   int n = 0;
-  while (n < BULLET_GROUP_MAX && g.bullet_group[n].flag != 0) ++n;
+  while (n < BULLET_GROUP_MAX && g.bullet_group[n].flag != GROUP_FREE) ++n;
   if (n == BULLET_GROUP_MAX) return;  // no room: this enemy never fires
   BulletGroup& grp = g.bullet_group[n];
   std::memset(&grp, 0, sizeof grp);
@@ -37,7 +32,7 @@ void enemy_fire(int slot) {
 void bullet_groups_update() {
   for (int n = 0; n < BULLET_GROUP_MAX; ++n) {
     BulletGroup& grp = g.bullet_group[n];
-    if (grp.flag == 0) continue;
+    if (grp.flag == GROUP_FREE) continue;
     // A group with a pattern outside the table stands frozen and is never retired.
     if (grp.pattern < 0 || grp.pattern >= BULLET_PATTERN_COUNT) continue;
     bullet_pattern_table[grp.pattern](n);
@@ -52,17 +47,9 @@ void bullet_group_move(int group) {
   bool any_live = false;
   for (Bullet& b : grp.bullet) {
     if (b.flag <= 0) continue;
-    b.x += std::cos(b.angle) * b.speed;
-    b.y += std::sin(b.angle) * b.speed;
-    b.cnt += 1;
-    if (beyond_field(b.x, b.y, BULLET_MARGIN)) {
-      b.flag = 0;
-      b.grazed = 0;
-    } else {
-      any_live = true;
-    }
+    if (bullet_fly(b)) any_live = true;
   }
-  if (!any_live && !owner_present(grp)) grp.flag = 0;
+  if (!any_live && !owner_present(grp)) grp.flag = GROUP_FREE;
 }
 
 int free_bullet_index(int group) {

@@ -9,16 +9,6 @@
 
 namespace {
 
-constexpr int RANDOM_STEPS = 10000;
-
-// The game's angle constants, as written.
-constexpr double PI_15 = 0.20943951023932;
-constexpr double PI_2_3 = 2.0943951023932;
-constexpr double PI_4 = 0.78539816339745;
-constexpr double PI_30 = 0.10471975511966;
-
-constexpr int GROUP_OWNER_GONE = 2;
-
 // Where a bullet may go: a free slot of a group whose owner is still there, or -1.
 int placement_slot(int group) {
   if (g.bullet_group[group].flag == GROUP_OWNER_GONE) return -1;
@@ -78,7 +68,7 @@ void pattern_rings(int group) {
   for (int i = 0; i < RING; ++i) {
     request_se(SE_ENEMY_SHOT);
     const int k = placement_slot(group);
-    if (k >= 0) place_at(group, k, aim + i * PI_15, 4);
+    if (k >= 0) place_at(group, k, aim + i * turn_in(RING), 4);
   }
 }
 
@@ -92,7 +82,7 @@ void pattern_scatter_slowing(int group) {
     const int k = placement_slot(group);
     if (k >= 0) {
       // The angle is drawn before the speed.
-      const double angle = aim_at_player(group) + rand_pm(PI_4);
+      const double angle = aim_at_player(group) + rand_pm(PI_QUARTER);
       const double speed = 4 + rand_pm(2);
       request_se(SE_ENEMY_SHOT);
       place_at(group, k, angle, speed);
@@ -106,14 +96,15 @@ void pattern_scatter_slowing(int group) {
 // Two aimed streams that weave across each other with the group's clock.
 void pattern_weaving_streams(int group) {
   constexpr double TURN = 0.01;
+  constexpr int WEAVE_FRAMES = 60;  // one weave back and forth
   BulletGroup& grp = g.bullet_group[group];
   const int c = grp.cnt;
   if (every(c, 5, 299)) {
     if (Bullet* b = place(group, aim_at_player(group), 3)) b->state = 0;
     if (Bullet* b = place(group, aim_at_player(group), 3)) b->state = 1;
   }
-  const double turn0 = TURN * std::sin(c * PI_30 - PI_HALF);
-  const double turn1 = TURN * std::sin(c * PI_30 + PI_HALF);
+  const double turn0 = TURN * std::sin(c * turn_in(WEAVE_FRAMES) - PI_HALF);
+  const double turn1 = TURN * std::sin(c * turn_in(WEAVE_FRAMES) + PI_HALF);
   for (Bullet& b : grp.bullet) {
     if (b.flag <= 0) continue;
     if (b.state == 0) b.angle += turn0;
@@ -128,7 +119,7 @@ void pattern_spiral(int group) {
   const int c = g.bullet_group[group].cnt;
   if (c % 2 != 0) return;
   const double turn = c % (2 * HALF_TURN_FRAMES) < HALF_TURN_FRAMES ? c : -c;
-  for (int i = 0; i < 3; ++i) place(group, i * PI_2_3 + turn, 2);
+  for (int i = 0; i < 3; ++i) place(group, i * turn_in(3) + turn, 2);
 }
 
 // Entries the stage never selects place nothing.
@@ -145,9 +136,5 @@ constexpr BulletPatternTable make_bullet_pattern_table() {
 }
 
 }  // namespace
-
-double rand_pm(double x) {
-  return RandomInt(RANDOM_STEPS) * (x + x) / RANDOM_STEPS - x;
-}
 
 const BulletPatternTable bullet_pattern_table = make_bullet_pattern_table();

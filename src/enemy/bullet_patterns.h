@@ -1,12 +1,9 @@
-// Bullet patterns and their random helper.
+// Bullet patterns.
 #pragma once
 
 #include <array>
 
 #include "enemy/enemy_state.h"
-
-// A random double from -x to x in steps of x / 5000.
-double rand_pm(double x);
 
 // Pattern routines, selected by BulletGroup.pattern; each takes the group index.
 using BulletPattern = void (*)(int group);

@@ -9,8 +9,12 @@ void stage_timeline();
 void enemy_update();
 void bullet_groups_update();
 
+// Empties the enemy table and every bullet group.
+void enemies_clear();
+
 // Creates an enemy in the lowest free slot. Dropped without a word when the table is full or the
-// boss holds the stage. On hard, colours below 3 go up by one (at most 2) and HP by 200.
+// boss holds the stage. On hard, the colour is raised (color_for_difficulty) and HP goes up by
+// 200.
 void enemy_enter(double x, double y, double speed, double angle, double vx, double vy, int pattern,
                  int image, int bullet_pattern, int bullet_kind, int bullet_color, int wait, int hp,
                  int item);

@@ -8,6 +8,11 @@ constexpr int BULLET_KIND_COUNT = 4;
 constexpr int ENEMY_PATTERN_COUNT = 18;
 constexpr int BULLET_PATTERN_COUNT = 26;
 
+// BulletGroup.flag
+constexpr int GROUP_FREE = 0;
+constexpr int GROUP_FIRING = 1;
+constexpr int GROUP_OWNER_GONE = 2;  // its bullets fly on; it is freed once they are gone
+
 struct Enemy {
   int flag;
   int cnt;
@@ -30,13 +35,26 @@ struct Enemy {
   int wait;
 };
 
+// Bullet.kind: rows of the bullet-kind table.
+constexpr int KIND_LARGE = 0;
+constexpr int KIND_ROUND = 1;
+constexpr int KIND_RICE = 2;
+constexpr int KIND_SMALL = 3;
+
+// Bullet.color: the picture's colour cell, and what a hit does to the ship.
+constexpr int COLOR_LIGHT = 0;   // takes 1 HP
+constexpr int COLOR_MEDIUM = 1;  // takes 3 HP
+constexpr int COLOR_HEAVY = 2;   // takes 5 HP; a graze counts 1
+constexpr int COLOR_DEADLY = 3;  // opens the hit window at once; a graze counts 2
+constexpr int COLOR_RANDOM = 4;  // one of the four above, drawn at the hit
+
 // One bullet; the boss's bullets use the same record.
 struct Bullet {
   int flag;
   int kind;
   int cnt;
-  int color;  // image cell, damage class and graze value
-  int state;
+  int color;  // COLOR_*
+  int state;  // a mark the pattern or attack that fired it reads in its later steps
   int grazed;
   double x, y;
   double angle;
@@ -44,7 +62,7 @@ struct Bullet {
 };
 
 struct BulletGroup {
-  int flag;  // 0 free, 1 firing, 2 owner gone
+  int flag;  // GROUP_*
   int pattern;
   int cnt;
   int owner;

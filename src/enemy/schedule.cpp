@@ -1,5 +1,6 @@
-#include <algorithm>
+#include <cstring>
 
+#include "enemy/bullets.h"
 #include "enemy/enemy.h"
 #include "shell/game.h"
 #include "shell/random.h"
@@ -7,8 +8,6 @@
 namespace {
 
 constexpr int HARD_EXTRA_HP = 200;
-constexpr int TOP_COLOR_RAISED = 2;  // hard raises colours 0 and 1 by one, never past this
-constexpr int COLOR_FIXED_FROM = 3;  // colours from here on are the same on both difficulties
 constexpr int SPARE_START = 100;
 constexpr int FIRE_FRAME = 30;
 constexpr int EFFECT_VARIANT_MAX = 4;
@@ -60,8 +59,7 @@ void enemy_enter(double x, double y, double speed, double angle, double vx, doub
                  int image, int bullet_pattern, int bullet_kind, int bullet_color, int wait, int hp,
                  int item) {
   if (g.boss_active != 0) return;
-  if (bullet_color < COLOR_FIXED_FROM)
-    bullet_color = std::min(bullet_color + g.difficulty, TOP_COLOR_RAISED);
+  bullet_color = color_for_difficulty(bullet_color);
   if (g.difficulty == 1) hp += HARD_EXTRA_HP;
   int slot = 0;
   while (slot < ENEMY_MAX && g.enemy[slot].flag != 0) ++slot;
@@ -88,6 +86,11 @@ void enemy_enter(double x, double y, double speed, double angle, double vx, doub
   e.bullet_kind = bullet_kind;
   e.bullet_color = bullet_color;
   e.wait = wait;
+}
+
+void enemies_clear() {
+  std::memset(&g.enemy, 0, sizeof g.enemy);
+  std::memset(&g.bullet_group, 0, sizeof g.bullet_group);
 }
 
 void stage_timeline() {

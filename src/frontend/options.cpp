@@ -22,8 +22,6 @@ enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 
 // Joypad buttons are the bits above the four directions.
 constexpr int FIRST_BUTTON_BIT = 4;
-constexpr int VOLUME_STEP = 10;
-constexpr int VOLUME_MAX = 200;
 // While the effects item is chosen the test sound plays once a second.
 constexpr int TEST_SOUND_EVERY = 60;
 constexpr int PAGE_COUNT = 5;
@@ -37,7 +35,7 @@ int held_button() {
   return 0;
 }
 
-// Left lowers and right raises by one step within 0..200; true when the value changed.
+// Left lowers and right raises by one step within 0..VOLUME_MAX; true when the value changed.
 bool adjust_volume(int& volume) {
   if (left_pressed() && volume >= VOLUME_STEP) {
     volume -= VOLUME_STEP;

@@ -21,7 +21,6 @@ constexpr int BAR_START_X = -200;
 constexpr int DIM_LEVEL = 80;
 // The stage-clear screen follows the boss's final defeat after this many frames.
 constexpr int CLEAR_DELAY = 60;
-constexpr int FINAL_DEFEAT = 2;
 
 void dim_play_field() {
   pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
@@ -54,7 +53,7 @@ void play_check() {
     g.func_state = SCENE_PAUSE;
   }
   // After the pause check, so a pause on the very clear frame gives way to the clear screen.
-  if (g.boss_defeats == FINAL_DEFEAT) {
+  if (g.boss_defeats == BOSS_APPEARANCES) {  // beaten at each of its appearances
     stop_music();
     if (g.stage_frame == g.boss_defeat_frame + CLEAR_DELAY) {
       g.clear_cnt = 0;

@@ -14,8 +14,8 @@ constexpr int TILE_COLUMNS = 16;
 constexpr int TILE_ROWS = 12;
 // The tiles grow and turn half a turn over this many frames, then stand still.
 constexpr int ASSEMBLE_FRAMES = 60;
-constexpr double GROW_STEP = 0.016666666666666666;
-constexpr double TURN_STEP = 0.05235987755983;
+constexpr double GROW_STEP = 1.0 / ASSEMBLE_FRAMES;
+constexpr double TURN_STEP = turn_in(2 * ASSEMBLE_FRAMES);
 // Confirm is ignored until the picture has stood for a moment.
 constexpr int CONFIRM_AFTER = 70;
 

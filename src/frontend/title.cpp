@@ -3,6 +3,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "platform/platform.h"
+#include "player/ship.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/scenes.h"
@@ -18,18 +19,14 @@ constexpr int FADE_STEP = 2;
 constexpr int ALPHA_AT_START = 2;
 // The pulse swings 30 either side of 225 once every 180 frames.
 constexpr int PULSE_PERIOD = 180;
-constexpr double PULSE_STEP = 0.03490658503988667;
 constexpr double PULSE_DEPTH = 30.0;
 constexpr double PULSE_MID = 225.0;
 constexpr double RISE_PER_FRAME = 0.07;
 constexpr int SHIP_CELL_FRAMES = 6;
 constexpr float SHIP_SCALE = 0.7f;
 // The drifting picture: 80 px sideways over 1000 frames, 10 px up and down over 500.
-constexpr double DRIFT_X_STEP = 0.0062831853071796005;
-constexpr double DRIFT_Y_STEP = 0.012566370614359201;
-
-constexpr int HP_NORMAL = 50;
-constexpr int HP_HARD = 80;
+constexpr int DRIFT_X_FRAMES = 1000;
+constexpr int DRIFT_Y_FRAMES = 500;
 
 enum TitleItem { ITEM_START, ITEM_OPTIONS, ITEM_PAGES, ITEM_EXIT, TITLE_ITEMS };
 
@@ -41,7 +38,8 @@ void title_animate(int c) {
     g.title_alpha += FADE_STEP;
   } else if (c < FADE_OUT_START) {
     g.title_alpha = static_cast<int>(
-        PULSE_DEPTH * std::sin((g.global_frame % PULSE_PERIOD) * PULSE_STEP) + PULSE_MID);
+        PULSE_DEPTH * std::sin((g.global_frame % PULSE_PERIOD) * turn_in(PULSE_PERIOD)) +
+        PULSE_MID);
   } else {
     g.title_alpha -= FADE_STEP;
   }
@@ -61,8 +59,8 @@ void title_draw(int c) {
   pf->DrawImageRotatedF(528, 480 + g.title_rise, SHIP_SCALE, 0, assets.img_ship[ship_cell], 1, 0);
   pf->SetBlendMode(BLEND_NONE, 0);
 
-  const int drift_x = static_cast<int>(80 * std::sin(c * DRIFT_X_STEP) - 70);
-  const int drift_y = static_cast<int>(10 * std::sin(c * DRIFT_Y_STEP) + 90);
+  const int drift_x = static_cast<int>(80 * std::sin(c * turn_in(DRIFT_X_FRAMES)) - 70);
+  const int drift_y = static_cast<int>(10 * std::sin(c * turn_in(DRIFT_Y_FRAMES)) + 90);
   pf->DrawImage(drift_x, drift_y, assets.img_title[8], 0);
   pf->DrawImage(0, 30, assets.img_title[9], 1);
   pf->DrawTextFormat(340, 195, assets.color_white, "体験版　Ver:1.00");
@@ -117,7 +115,7 @@ void difficulty_step() {
   if (confirm_pressed()) {
     request_se(SE_CONFIRM);
     g.difficulty = g.menu_cursor == 0 ? 0 : 1;
-    g.player.hp = g.difficulty == 0 ? HP_NORMAL : HP_HARD;
+    g.player.hp = player_hp_max();
     g.menu_cursor = 0;
     pf->StopSound(assets.bgm_title);
     g.func_state = SCENE_PLAY;

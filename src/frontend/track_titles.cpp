@@ -17,7 +17,7 @@ constexpr int SINK_END = 335;
 constexpr int RESTING_Y = 444;
 constexpr int BASE_Y = 464;
 constexpr double SWING = 20.0;
-constexpr double SWING_STEP = 0.08975979010256573;  // a full swing takes 70 frames
+constexpr int SWING_FRAMES = 70;  // one full swing
 // The boss title belongs to the boss's second appearance and is shown in full once per play.
 constexpr int SECOND_APPEARANCE = 1;
 constexpr int BOSS_TITLE_DONE = 336;
@@ -32,7 +32,7 @@ void draw_track_title(int x, int v, const char* text) {
 int track_title_y(int v) {
   if (v >= STAY_START && v < SINK_START) return RESTING_Y;
   if ((v >= RISE_START && v < STAY_START) || (v >= SINK_START && v <= SINK_END)) {
-    return static_cast<int>(BASE_Y - SWING * std::sin(v * SWING_STEP));
+    return static_cast<int>(BASE_Y - SWING * std::sin(v * turn_in(SWING_FRAMES)));
   }
   return TRACK_TITLE_HIDDEN;
 }

@@ -1,5 +1,6 @@
 #include "player/bomb.h"
 
+#include "enemy/bullets.h"
 #include "player/collision.h"
 #include "player/effects.h"
 #include "player/player.h"
@@ -16,12 +17,6 @@ constexpr int BOMB_DAMAGE = 6;
 constexpr double BOMB_PICTURE_SCALE = 0.5;
 constexpr int SHAKE_DURATION = 40;
 constexpr int SHAKE_AMPLITUDE = 10;
-constexpr int BOSS_ATTACKING = 2;
-
-void free_bullet(Bullet& b) {
-  b.flag = 0;
-  b.grazed = 0;
-}
 
 // While the boss's own group is open only its bullets are wiped.
 void clear_bullets() {
@@ -43,15 +38,15 @@ void place_bomb_picture() {
 }
 
 int shake_offset() {
-  const int r = RandomInt(10000);
-  return static_cast<int>(r * 2.0 * g.shake_amplitude / 10000.0 - g.shake_amplitude);
+  return static_cast<int>(rand_pm(g.shake_amplitude));
 }
 
 }  // namespace
 
 void bomb_update() {
   Player& p = g.player;
-  if ((p.state == 0 || p.state == 1) && g.bomb_active == 0 && bomb_input() && p.bombs > 0) {
+  if ((p.state == SHIP_NORMAL || p.state == SHIP_HIT_WINDOW) && g.bomb_active == 0 &&
+      bomb_input() && p.bombs > 0) {
     p.bombs -= 1;
     clear_bullets();
     g.bomb_active = 1;

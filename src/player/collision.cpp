@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemy/bullets.h"
 #include "platform/platform.h"
 #include "player/effects.h"
 #include "player/items.h"
@@ -17,12 +18,8 @@ namespace {
 constexpr double SHOT_RADIUS = 6.0;
 constexpr double BOSS_RADIUS = 40.0;
 constexpr double SHIP_CORE_RADIUS = 2.0;
-constexpr double GRAZE_RADIUS_COLOR2 = 9.0;
-constexpr double GRAZE_RADIUS_COLOR3 = 8.0;
-constexpr int GRAZE_TARGET_NORMAL = 100;
-constexpr int GRAZE_TARGET_HARD = 500;
-constexpr int BOSS_ATTACKING = 2;
-constexpr int GROUP_OWNER_GONE = 2;
+constexpr double GRAZE_RADIUS_HEAVY = 9.0;
+constexpr double GRAZE_RADIUS_DEADLY = 8.0;
 constexpr int VIBRATION_MS = 800;
 
 // Hit radius by Enemy.image.
@@ -57,21 +54,21 @@ int shot_hits_boss(int i) {
 
 int bullet_grazes(const Bullet& b) {
   const Player& p = g.player;
-  if (p.state != 0 || p.invincible != 0 || b.cnt <= 0) return 0;
-  if (b.color != 2 && b.color != 3) return 0;
-  const double r2 = b.color == 2 ? GRAZE_RADIUS_COLOR2 : GRAZE_RADIUS_COLOR3;
+  if (p.state != SHIP_NORMAL || p.invincible != 0 || b.cnt <= 0) return 0;
+  if (b.color != COLOR_HEAVY && b.color != COLOR_DEADLY) return 0;
+  const double r2 = b.color == COLOR_HEAVY ? GRAZE_RADIUS_HEAVY : GRAZE_RADIUS_DEADLY;
   return hit_test(b.x, b.y, p.x, p.y, bullet_range(b), r2, b.speed, b.angle);
 }
 
 int graze_target() {
-  return g.difficulty == 0 ? GRAZE_TARGET_NORMAL : GRAZE_TARGET_HARD;
+  return g.difficulty == 0 ? GRAZE_EXTEND_NORMAL : GRAZE_EXTEND_HARD;
 }
 
 void bullet_meets_ship(Bullet& b) {
   Player& p = g.player;
   if (p.extend_done == 0) {
     if (bullet_grazes(b) && b.grazed == 0) {
-      p.graze += b.color == 2 ? 1 : 2;
+      p.graze += b.color == COLOR_HEAVY ? 1 : 2;
       b.grazed = 1;
       request_se(SE_GRAZE);
     }
@@ -84,14 +81,13 @@ void bullet_meets_ship(Bullet& b) {
   }
   if (b.cnt > 0 &&
       hit_test(b.x, b.y, p.x, p.y, bullet_range(b), SHIP_CORE_RADIUS, b.speed, b.angle)) {
-    b.grazed = 0;
-    b.flag = 0;
+    free_bullet(b);
     player_damage(b.color);
   }
 }
 
 void open_hit_window() {
-  g.player.state = 1;
+  g.player.state = SHIP_HIT_WINDOW;
   g.player.cnt = 0;
   request_se(SE_PLAYER_HIT);
 }
@@ -111,7 +107,8 @@ void graded_hit(int loss, int sound) {
 int hit_test(double x1, double y1, double x2, double y2, double r1, double r2, double speed,
              double angle) {
   const double r = r1 + r2;
-  if (r < speed) {
+  // Radii that add up to nothing would walk the path forever; no object in the game has them.
+  if (r > 0 && r < speed) {
     // Moved farther than the two radii: walk the path from last frame's position in steps of r.
     double px = x1 + std::cos(angle + PI) * speed;
     double py = y1 + std::sin(angle + PI) * speed;
@@ -169,7 +166,7 @@ void enemy_damaged(int j) {
   enemy_burst_start(j);
   items_spawn(1, e.x, e.y, &e.item[0]);
   for (BulletGroup& group : g.bullet_group) {
-    if (group.flag != 0 && group.owner == j) {
+    if (group.flag != GROUP_FREE && group.owner == j) {
       group.flag = GROUP_OWNER_GONE;
       break;
     }
@@ -179,21 +176,21 @@ void enemy_damaged(int j) {
 void player_damage(int damage_class) {
   if (god_mode) return;
   const Player& p = g.player;
-  if (p.invincible != 0 || p.state != 0) return;
-  if (damage_class == 4) damage_class = RandomInt(3);
+  if (p.invincible != 0 || p.state != SHIP_NORMAL) return;
+  if (damage_class == COLOR_RANDOM) damage_class = RandomInt(COLOR_DEADLY);
   switch (damage_class) {
-    case 0:
+    case COLOR_LIGHT:
       graded_hit(1, SE_SHIP_HIT_LIGHT);
       break;
-    case 1:
+    case COLOR_MEDIUM:
       graded_hit(3, SE_SHIP_HIT_MEDIUM);
       pf->StartPadVibration(PAD_1, 500, VIBRATION_MS);
       break;
-    case 2:
+    case COLOR_HEAVY:
       graded_hit(5, SE_SHIP_HIT_HEAVY);
       pf->StartPadVibration(PAD_1, 1000, VIBRATION_MS);
       break;
-    case 3:
+    case COLOR_DEADLY:
       open_hit_window();
       break;
     default:

@@ -22,3 +22,13 @@ int free_effect_index();
 // Takes the lowest free effect slot and starts it afresh (live, count 0, alpha 255) at (x, y)
 // with the given kind, image and blend; the caller sets scale and angle. nullptr when full.
 Effect* new_effect(int kind, int image, int blend, double x, double y);
+
+// The parts of the effects step, in the order it runs them with the bomb's (see frame_steps.cpp).
+// Enemy bursts, then boss bursts: each places its sparks.
+void bursts_update();
+// Every live effect grows, fades and ends by its kind.
+void effects_update();
+// Sparks around the ship every other frame of the hit window.
+void player_hit_sparks();
+// The HP gauge slides in over the first frames of the stage; part of the late field step.
+void hp_gauge_slide();

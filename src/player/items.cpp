@@ -4,6 +4,7 @@
 
 #include "player/player.h"
 #include "player/player_controls.h"
+#include "player/ship.h"
 #include "shell/game.h"
 #include "shell/random.h"
 #include "shell/sound.h"
@@ -23,12 +24,8 @@ constexpr double REMOVE_Y = 498.0;
 constexpr int POWER_MAX = 300;
 constexpr int BOSS_DROP_COUNT = 4;
 
-constexpr int KIND_SMALL_POWER = 0;
-constexpr int KIND_HP = 1;
-constexpr int KIND_LARGE_POWER = 3;
-
 double item_scale(int kind) {
-  return kind == KIND_SMALL_POWER ? 0.4 : 0.6;
+  return kind == ITEM_SMALL_POWER ? 0.4 : 0.6;
 }
 
 int free_item_index() {
@@ -37,21 +34,17 @@ int free_item_index() {
   return -1;
 }
 
-double scatter_offset() {
-  return RandomInt(10000) * (2 * SCATTER) / 10000 - SCATTER;
-}
-
 void apply_item(int kind) {
   Player& p = g.player;
   switch (kind) {
-    case KIND_SMALL_POWER:
+    case ITEM_SMALL_POWER:
       p.power += 7;
       break;
-    case KIND_HP:
+    case ITEM_HP:
       p.hp += 20;
       p.hp_warned = 0;
       break;
-    case KIND_LARGE_POWER:
+    case ITEM_LARGE_POWER:
       p.power += 25;
       break;
     default:
@@ -80,8 +73,8 @@ void items_spawn(int n, double x, double y, const int* kinds) {
     it.homing = 0;
     it.y = y;
     if (i > 0) {
-      it.x += scatter_offset();
-      it.y += scatter_offset();
+      it.x += rand_pm(SCATTER);
+      it.y += rand_pm(SCATTER);
     }
     it.kind = kinds[i];
     it.scale = item_scale(kinds[i]);
@@ -89,8 +82,8 @@ void items_spawn(int n, double x, double y, const int* kinds) {
 }
 
 void boss_item_drop() {
-  const int kinds[BOSS_DROP_COUNT] = {KIND_SMALL_POWER, KIND_SMALL_POWER, KIND_SMALL_POWER,
-                                      KIND_SMALL_POWER};
+  const int kinds[BOSS_DROP_COUNT] = {ITEM_SMALL_POWER, ITEM_SMALL_POWER, ITEM_SMALL_POWER,
+                                      ITEM_SMALL_POWER};
   items_spawn(BOSS_DROP_COUNT, g.boss_x, g.boss_y, kinds);
 }
 

@@ -4,11 +4,6 @@
 #include "shell/input.h"
 #include "shell/settings.h"
 
-namespace {
-constexpr int HP_MAX_NORMAL = 50;
-constexpr int HP_MAX_HARD = 80;
-}  // namespace
-
 bool shot_input() {
   return pad_bit_held(config.pad.shot) || g.key_hold[KEY_Z] >= 1;
 }
@@ -19,8 +14,4 @@ bool bomb_input() {
 
 bool slow_input() {
   return pad_bit_held(config.pad.slow) || g.key_hold[KEY_LSHIFT] >= 1;
-}
-
-int player_hp_max() {
-  return g.difficulty == 0 ? HP_MAX_NORMAL : HP_MAX_HARD;
 }

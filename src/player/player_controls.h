@@ -8,5 +8,3 @@ bool shot_input();
 bool bomb_input();
 // Slow button held, or Left Shift held.
 bool slow_input();
-// The HP a fresh ship gets, and the most HP items can give: 50 on normal, 80 on hard.
-int player_hp_max();

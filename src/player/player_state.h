@@ -8,8 +8,26 @@ constexpr int ITEM_MAX = 70;
 constexpr int EFFECT_MAX = 30;
 constexpr int BURST_MAX = 30;
 
+// Player.state
+constexpr int SHIP_NORMAL = 0;
+constexpr int SHIP_HIT_WINDOW = 1;  // hit: a bomb in this window still saves the ship
+constexpr int SHIP_RESPAWN_GLIDE = 2;
+
+// The HP a fresh ship gets, and the most HP items can give, by difficulty.
+constexpr int SHIP_HP_NORMAL = 50;
+constexpr int SHIP_HP_HARD = 80;
+
+// The graze count that earns the extra ship, by difficulty.
+constexpr int GRAZE_EXTEND_NORMAL = 100;
+constexpr int GRAZE_EXTEND_HARD = 500;
+
+// Item.kind
+constexpr int ITEM_SMALL_POWER = 0;
+constexpr int ITEM_HP = 1;
+constexpr int ITEM_LARGE_POWER = 3;
+
 struct Player {
-  int state;  // 0 normal, 1 hit window, 2 respawn glide
+  int state;  // SHIP_*
   int cnt;
   int power;
   int hp;
@@ -35,7 +53,7 @@ struct PlayerShot {
 
 struct Item {
   int flag;
-  int kind;  // 0 small power, 1 HP, 3 large power
+  int kind;  // ITEM_*
   int homing;
   double vy;
   double x, y;

@@ -1,3 +1,5 @@
+#include "player/ship.h"
+
 #include "player/items.h"
 #include "player/player.h"
 #include "player/player_controls.h"
@@ -7,10 +9,6 @@
 #include "shell/sound.h"
 
 namespace {
-
-constexpr int STATE_NORMAL = 0;
-constexpr int STATE_HIT = 1;
-constexpr int STATE_GLIDE = 2;
 
 constexpr uint8_t BRIGHT_DIMMED = 80;
 constexpr uint8_t BRIGHT_FULL = 255;
@@ -31,7 +29,6 @@ constexpr int INVINCIBLE_LAST = 110;
 constexpr int WARNING_HP = 5;
 constexpr int POWER_LOST_ON_DEATH = 100;
 constexpr int BOMBS_PER_SHIP = 2;
-constexpr int DEATH_ITEM_KIND = 3;
 constexpr int ANIM_PERIOD = 12;
 constexpr int ANIM_FRAMES_PER_CELL = 6;
 constexpr int IMAGE_RIGHT = 2;
@@ -39,7 +36,7 @@ constexpr int IMAGE_LEFT = 4;
 
 void ship_destroyed() {
   Player& p = g.player;
-  const int kinds[2] = {DEATH_ITEM_KIND, DEATH_ITEM_KIND};
+  const int kinds[2] = {ITEM_LARGE_POWER, ITEM_LARGE_POWER};
   items_spawn(2, p.x, p.y, kinds);
   p.x = RESPAWN_X;
   p.y = RESPAWN_Y;
@@ -69,29 +66,33 @@ bool direction_held(int key, int pad_bit) {
 
 }  // namespace
 
+int player_hp_max() {
+  return g.difficulty == 0 ? SHIP_HP_NORMAL : SHIP_HP_HARD;
+}
+
 void player_update() {
   Player& p = g.player;
-  if (p.state == STATE_HIT) {
+  if (p.state == SHIP_HIT_WINDOW) {
     g.bright_level = BRIGHT_DIMMED;
     // The bomb itself is fired later this frame by the bomb step, which sees state 0.
     if (bomb_input() && p.bombs > 0) {
-      p.state = STATE_NORMAL;
+      p.state = SHIP_NORMAL;
       g.bright_level = BRIGHT_FULL;
     }
     if (p.cnt > RESCUE_LAST_CNT) {
-      p.state = STATE_GLIDE;
+      p.state = SHIP_RESPAWN_GLIDE;
       p.cnt = 0;
       g.bright_level = BRIGHT_FULL;
       ship_destroyed();
     }
   }
-  if (p.state == STATE_GLIDE) {
+  if (p.state == SHIP_RESPAWN_GLIDE) {
     p.y -= GLIDE_RISE;
     if (p.cnt > GLIDE_LAST_CNT) {
-      p.state = STATE_NORMAL;
+      p.state = SHIP_NORMAL;
       p.cnt = 0;
     } else if (p.y < GLIDE_STEER_Y && pad_direction_held()) {
-      p.state = STATE_NORMAL;
+      p.state = SHIP_NORMAL;
       p.cnt = 0;
     }
   }
@@ -109,7 +110,7 @@ void player_update() {
 
 void player_move() {
   Player& p = g.player;
-  if (p.state == STATE_HIT) return;
+  if (p.state == SHIP_HIT_WINDOW) return;
   const bool right = direction_held(KEY_RIGHT, PAD_BIT_RIGHT);
   const bool left = direction_held(KEY_LEFT, PAD_BIT_LEFT);
   const bool up = direction_held(KEY_UP, PAD_BIT_UP);

@@ -2,6 +2,7 @@
 
 #include "player/player.h"
 #include "player/player_controls.h"
+#include "render/field.h"
 #include "shell/game.h"
 #include "shell/sound.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr int VOLLEY_EVERY = 3;  // held frames per volley
 constexpr double SHOT_SPEED = 20.0;
-constexpr double FIELD_W = 384.0;
-constexpr double FIELD_H = 448.0;
 constexpr int POWER_WIDE = 100;
 constexpr int POWER_FULL = 300;
 
@@ -24,8 +23,8 @@ struct VolleyShot {
 // Rows are cumulative: a volley fires every shot whose power is reached. The two outer shots at
 // full power lean out by a seventeenth of a half turn.
 constexpr double STRAIGHT_UP = -PI_HALF;
-constexpr double LEAN_LEFT = -1.7555958946531236;
-constexpr double LEAN_RIGHT = -1.3859967589366766;
+constexpr double LEAN_LEFT = -PI_HALF - PI / 17;
+constexpr double LEAN_RIGHT = -PI_HALF + PI / 17;
 constexpr VolleyShot kVolley[] = {
     {0, -10, -20, STRAIGHT_UP, 20},         {0, +10, -20, STRAIGHT_UP, 20},
     {POWER_WIDE, -10, -20, STRAIGHT_UP, 5}, {POWER_WIDE, +10, -20, STRAIGHT_UP, 5},

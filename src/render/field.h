@@ -1,6 +1,8 @@
 // Where the play field sits on the 640 x 480 screen.
 #pragma once
 
+#include "shell/angles.h"
+
 // A field point (x, y) is drawn at screen (x + FIELD_X, y + FIELD_Y).
 constexpr int FIELD_X = 32;
 constexpr int FIELD_Y = 16;
@@ -8,4 +10,4 @@ constexpr int FIELD_W = 384;
 constexpr int FIELD_H = 448;
 
 // Things that move along an angle are drawn pointing up, so they turn a quarter more.
-constexpr double SPRITE_TURN = 1.5707963267949;
+constexpr double SPRITE_TURN = PI_HALF;

@@ -12,8 +12,6 @@ namespace {
 constexpr double SMALL_DIGIT_SCALE = static_cast<double>(0.9f);
 constexpr double HP_BAR_STEP_NORMAL = static_cast<double>(3.02f);
 constexpr double HP_BAR_STEP_HARD = static_cast<double>(1.88f);
-constexpr int HP_FULL_NORMAL = 50;
-constexpr int HP_FULL_HARD = 80;
 
 void digit(int x, double scale, int d) {
   pf->DrawImageRotated(x, DIGIT_Y, scale, 0.0, assets.img_digit[d], 1, 0);
@@ -31,20 +29,22 @@ void draw_hud_text() {
   digit(POWER_ONES_X, 1.0, p.power / 100 % 10);
   pf->DrawText(POWER_POINT_X, POWER_TEXT_Y, ".", assets.color_white, 0);
   if (g.difficulty == 0)
-    pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, "Graze:%d/100", p.graze);
+    pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, "Graze:%d/%d", p.graze,
+                       GRAZE_EXTEND_NORMAL);
   if (g.difficulty == 1)
-    pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, "Graze:%d/500", p.graze);
+    pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, "Graze:%d/%d", p.graze,
+                       GRAZE_EXTEND_HARD);
 }
 
 void draw_hud_gauges() {
   const Player& p = g.player;
   // At full HP the bar's top stands at hp_gauge_y; lost HP pushes it down out of its frame.
   if (g.difficulty == 0) {
-    const double y = (HP_FULL_NORMAL - p.hp) * HP_BAR_STEP_NORMAL + g.hp_gauge_y;
+    const double y = (SHIP_HP_NORMAL - p.hp) * HP_BAR_STEP_NORMAL + g.hp_gauge_y;
     pf->DrawImage(HP_BAR_X, static_cast<int>(y), assets.img_gauge_hp, 1);
   }
   if (g.difficulty == 1) {
-    const double y = (HP_FULL_HARD - p.hp) * HP_BAR_STEP_HARD + g.hp_gauge_y;
+    const double y = (SHIP_HP_HARD - p.hp) * HP_BAR_STEP_HARD + g.hp_gauge_y;
     pf->DrawImage(HP_BAR_X, static_cast<int>(y), assets.img_gauge_hp, 1);
   }
   pf->DrawImage(HP_FRAME_X, HP_FRAME_Y, assets.img_gauge_hp_frame, 1);

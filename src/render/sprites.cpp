@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "player/effects.h"
+#include "player/player_controls.h"
 #include "render/field.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -25,10 +26,6 @@ void sprite(double screen_x, double screen_y, double scale, double angle, int im
 
 bool spell_phase() {
   return g.boss_spell_flag[g.boss_phase] == 1;
-}
-
-bool slow_held() {
-  return pad_bit_held(config.pad.slow) || g.key_hold[KEY_LSHIFT] != 0;
 }
 
 // One group's live bullets; the boss's bullets pass the shake, the enemies' pass 0.
@@ -80,7 +77,7 @@ void draw_ship() {
   const double y = p.y + FIELD_Y + g.shake_dy;
   // While invincible the ship blinks: shown on even counts only.
   if (p.invincible % 2 == 0) sprite(x, y, 1.0, 0.0, assets.img_ship[p.image]);
-  if (slow_held()) {
+  if (slow_input()) {
     const int k = g.global_frame % HIT_MARK_TURN_FRAMES;
     sprite(x, y, 1.0, k * PI2 / HIT_MARK_TURN_FRAMES, assets.img_hit_mark);
     sprite(x, y, 1.0, k * -PI2 / HIT_MARK_TURN_FRAMES, assets.img_hit_mark);

@@ -8,6 +8,7 @@
 #include "enemy/enemy_state.h"
 #include "frontend/frontend_state.h"
 #include "player/player_state.h"
+#include "shell/angles.h"
 #include "shell/shell_state.h"
 
 struct Game : ShellState, FrontendState, PlayerSideState, EnemySideState, BossState {};
@@ -16,8 +17,3 @@ static_assert(std::is_trivially_copyable_v<Game>, "Game must stay a plain record
 
 // The one instance.
 extern Game g;
-
-// The game's circle constants.
-constexpr double PI = 3.1415926535898;
-constexpr double PI2 = 6.2831853071796;
-constexpr double PI_HALF = 1.5707963267949;

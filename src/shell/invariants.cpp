@@ -55,7 +55,7 @@ void check_bullet(Checker& c, const char* what, int index, const Bullet& b) {
 
 void check_player(Checker& c) {
   const Player& p = g.player;
-  c.range("player state", 0, p.state, 0, 2);
+  c.range("player state", 0, p.state, SHIP_NORMAL, SHIP_RESPAWN_GLIDE);
   c.range("player hp", 0, p.hp, 1, 80);
   c.range("player power", 0, p.power, 0, 300);
   c.range("player bombs", 0, p.bombs, 0, 2);
@@ -82,7 +82,8 @@ void check_tables(Checker& c) {
     const Item& it = g.item[i];
     c.range("item flag", i, it.flag, 0, 1);
     if (it.flag == 0) continue;
-    if (it.kind != 0 && it.kind != 1 && it.kind != 3) c.fail("item kind", i, it.kind);
+    if (it.kind != ITEM_SMALL_POWER && it.kind != ITEM_HP && it.kind != ITEM_LARGE_POWER)
+      c.fail("item kind", i, it.kind);
     c.range("item homing", i, it.homing, 0, 1);
     c.finite("item x", i, it.x);
     c.finite("item y", i, it.y);
@@ -109,8 +110,8 @@ void check_tables(Checker& c) {
   }
   for (int i = 0; i < BULLET_GROUP_MAX; ++i) {
     const BulletGroup& grp = g.bullet_group[i];
-    c.range("group flag", i, grp.flag, 0, 2);
-    if (grp.flag == 0) continue;
+    c.range("group flag", i, grp.flag, GROUP_FREE, GROUP_OWNER_GONE);
+    if (grp.flag == GROUP_FREE) continue;
     c.range("group owner", i, grp.owner, 0, ENEMY_MAX - 1);
     c.range("group pattern", i, grp.pattern, 0, BULLET_PATTERN_COUNT - 1);
     for (int j = 0; j < GROUP_BULLET_MAX; ++j) check_bullet(c, "group bullet", j, grp.bullet[j]);
@@ -124,7 +125,7 @@ void check_boss(Checker& c) {
   c.range("boss_defeats", 0, g.boss_defeats, 0, BOSS_APPEARANCES);
   if (g.boss_active == 0) return;
   c.range("boss_phase", 0, g.boss_phase, 0, BOSS_PHASE_COUNT - 1);
-  c.range("boss_state", 0, g.boss_state, 1, 2);
+  c.range("boss_state", 0, g.boss_state, BOSS_PAUSE, BOSS_ATTACKING);
   c.finite("boss_x", 0, g.boss_x);
   c.finite("boss_y", 0, g.boss_y);
 }
@@ -137,10 +138,10 @@ void check_shell(Checker& c) {
   c.range("shake_active", 0, g.shake_active, 0, 1);
   c.range("shake_dx", 0, g.shake_dx, -10, 10);
   c.range("shake_dy", 0, g.shake_dy, -10, 10);
-  const int* pad = &config.pad.left;
-  for (int i = 0; i < 9; ++i) c.range("pad config bit", i, pad[i], 0, 27);
-  c.range("bgm_volume", 0, config.bgm_volume, 0, 200);
-  c.range("se_volume", 0, config.se_volume, 0, 200);
+  for (int i = 0; i < PAD_CONFIG_FIELDS; ++i)
+    c.range("pad config bit", i, pad_config_field(config.pad, i), 0, PAD_BITS - 1);
+  c.range("bgm_volume", 0, config.bgm_volume, 0, VOLUME_MAX);
+  c.range("se_volume", 0, config.se_volume, 0, VOLUME_MAX);
   for (int i = 0; i < SE_REQUEST_COUNT; ++i) c.range("se_request", i, g.se_request[i], 0, 1);
 }
 

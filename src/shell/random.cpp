@@ -8,6 +8,10 @@ void seed_random(uint64_t seed) {
   if (g.rng_state == 0) g.rng_state = 1;
 }
 
+namespace {
+constexpr int RANDOM_STEPS = 10000;
+}  // namespace
+
 int RandomInt(int max) {
   if (max <= 0) return 0;
   // xorshift64*: small, fast and the same on every machine.
@@ -18,4 +22,8 @@ int RandomInt(int max) {
   g.rng_state = x;
   const uint64_t r = x * 0x2545F4914F6CDD1Dull;
   return static_cast<int>((r >> 33) % (static_cast<uint64_t>(max) + 1));
+}
+
+double rand_pm(double x) {
+  return RandomInt(RANDOM_STEPS) * (x + x) / RANDOM_STEPS - x;
 }

@@ -6,3 +6,5 @@
 void seed_random(uint64_t seed);
 // An integer from 0 to max inclusive.
 int RandomInt(int max);
+// A random double from -x to x in steps of x / 5000.
+double rand_pm(double x);

@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "boss/boss_bullets.h"
+#include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/collision.h"
+#include "player/ship.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
@@ -25,10 +28,7 @@ constexpr int kBossSpellFlag[BOSS_PHASE_COUNT] = {0, 1, 1, 0, 1, 0, 1};
 
 constexpr double START_X = 192.0;
 constexpr double START_Y = 336.0;
-constexpr int START_HP_NORMAL = 50;
-constexpr int START_HP_HARD = 80;
 constexpr int START_STOCK = 2;  // lives and bombs
-constexpr int VOLUME_DEFAULT = 200;
 
 template <typename T>
 void clear(T& table) {
@@ -36,9 +36,8 @@ void clear(T& table) {
 }
 
 void clear_play_tables() {
-  clear(g.boss_group);
-  clear(g.enemy);
-  clear(g.bullet_group);
+  boss_group_clear();
+  enemies_clear();
   clear(g.item);
 }
 
@@ -57,7 +56,6 @@ void start_fresh_program(uint64_t seed) {
 
 void set_defaults() {
   std::memcpy(g.bullet_kind, kBulletKinds, sizeof kBulletKinds);
-  config.pad = config_defaults().pad;
   g.menu_cursor = 0;
   g.title_cnt = 0;
   g.title_music_started = 0;
@@ -65,8 +63,7 @@ void set_defaults() {
   g.game_over = 0;
   g.boss_active = 0;
   assets.img_capture = pf->MakeScreenImage(SCREEN_W, SCREEN_H, 0);
-  config.bgm_volume = VOLUME_DEFAULT;
-  config.se_volume = VOLUME_DEFAULT;
+  config = config_defaults();
 }
 
 void init_play_data() {
@@ -74,7 +71,7 @@ void init_play_data() {
   clear(g.player);
   g.player.x = START_X;
   g.player.y = START_Y;
-  g.player.hp = START_HP_NORMAL;
+  g.player.hp = SHIP_HP_NORMAL;  // no difficulty is chosen yet
   g.player.bombs = START_STOCK;
   g.player.lives = START_STOCK;
   g.player.power = 0;
@@ -107,7 +104,7 @@ void play_reset() {
   g.stage_frame = 1;
   g.boss_defeats = 0;
   Player& p = g.player;
-  p.state = 0;
+  p.state = SHIP_NORMAL;
   p.invincible = 0;
   p.power = 0;
   p.lives = START_STOCK;
@@ -115,7 +112,7 @@ void play_reset() {
   p.graze = 0;
   p.extend_done = 0;
   p.hp_warned = 0;
-  p.hp = g.difficulty == 0 ? START_HP_NORMAL : START_HP_HARD;
+  p.hp = player_hp_max();
   p.x = START_X;
   p.y = START_Y;
   g.bgm_state = 0;

@@ -13,21 +13,12 @@ ConfigData config;
 namespace {
 
 constexpr int FIELD_COUNT = CONFIG_FILE_SIZE / 4;
-constexpr int PAD_FIELD_COUNT = 9;
-constexpr int VOLUME_MAX = 200;
-constexpr int VOLUME_STEP = 10;
 
-static_assert(sizeof(PadConfig) == PAD_FIELD_COUNT * sizeof(int), "PadConfig is nine ints");
-
-int* pad_field(PadConfig& pad, int i) {
-  int* fields[PAD_FIELD_COUNT] = {&pad.left, &pad.up,   &pad.right, &pad.down, &pad.shot,
-                                  &pad.bomb, &pad.slow, &pad.pause, &pad.spare};
-  return fields[i];
-}
+static_assert(sizeof(PadConfig) == PAD_CONFIG_FIELDS * sizeof(int), "PadConfig is nine ints");
 
 int* field(ConfigData& data, int i) {
-  if (i < PAD_FIELD_COUNT) return pad_field(data.pad, i);
-  return i == PAD_FIELD_COUNT ? &data.bgm_volume : &data.se_volume;
+  if (i < PAD_CONFIG_FIELDS) return &pad_config_field(data.pad, i);
+  return i == PAD_CONFIG_FIELDS ? &data.bgm_volume : &data.se_volume;
 }
 
 int32_t read_le32(const unsigned char* p) {
@@ -46,14 +37,20 @@ void write_le32(int32_t v, unsigned char* p) {
 
 bool field_in_range(int i, int32_t v) {
   // Bit numbers index pad_hold and shift the input word, so anything else must never get in.
-  if (i < PAD_FIELD_COUNT) return v >= 0 && v < PAD_BITS;
+  if (i < PAD_CONFIG_FIELDS) return v >= 0 && v < PAD_BITS;
   return v >= 0 && v <= VOLUME_MAX && v % VOLUME_STEP == 0;
 }
 
 }  // namespace
 
+int& pad_config_field(PadConfig& pad, int i) {
+  int* fields[PAD_CONFIG_FIELDS] = {&pad.left, &pad.up,   &pad.right, &pad.down, &pad.shot,
+                                    &pad.bomb, &pad.slow, &pad.pause, &pad.spare};
+  return *fields[i];
+}
+
 ConfigData config_defaults() {
-  return ConfigData{{1, 3, 2, 0, 4, 5, 8, 13, 6}, 200, 200};
+  return ConfigData{{1, 3, 2, 0, 4, 5, 8, 13, 6}, VOLUME_MAX, VOLUME_MAX};
 }
 
 void encode_settings(const ConfigData& data, unsigned char out[CONFIG_FILE_SIZE]) {

@@ -10,10 +10,19 @@ struct PadConfig {
   int spare;
 };
 
+constexpr int PAD_CONFIG_FIELDS = 9;
+
+// Field i (0..8) of the button assignment, in the settings file's order.
+int& pad_config_field(PadConfig& pad, int i);
+
+// Volumes run from 0 to VOLUME_MAX in steps of VOLUME_STEP; a fresh program plays at full volume.
+constexpr int VOLUME_MAX = 200;
+constexpr int VOLUME_STEP = 10;
+
 struct ConfigData {
   PadConfig pad;
-  int bgm_volume;  // 0..200 in steps of 10
-  int se_volume;   // 0..200 in steps of 10
+  int bgm_volume;
+  int se_volume;
 };
 
 constexpr int CONFIG_FILE_SIZE = 44;

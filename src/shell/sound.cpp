@@ -14,8 +14,9 @@ constexpr int BOSS_MUSIC_STAGE_CUE = 3550;
 constexpr int BOSS_MUSIC_CUE = 60;
 
 // Volume factor per SoundId; 0 where no sound is loaded.
-constexpr int kVolumeFactor[20] = {7, 18, 13, 2, 4, 0, 11, 0, 8, 7,
-                                   7, 7,  2,  0, 4, 0, 1,  1, 5, 2};
+constexpr int SOUND_ID_COUNT = 20;
+constexpr int kVolumeFactor[SOUND_ID_COUNT] = {7, 18, 13, 2, 4, 0, 11, 0, 8, 7,
+                                               7, 7,  2,  0, 4, 0, 1,  1, 5, 2};
 
 }  // namespace
 
@@ -59,15 +60,16 @@ void music_step() {
         if (g.boss_cnt != BOSS_MUSIC_CUE) return;
         pf->PlaySound(assets.bgm_boss, PLAY_LOOP, 1);
         break;
-      default: return;
+      default:
+        return;
     }
     g.bgm_state += 1;
   }
 }
 
 void apply_volumes() {
-  const int s = config.se_volume / 10;
-  for (int i = 0; i < 20; ++i) {
+  const int s = config.se_volume / VOLUME_STEP;
+  for (int i = 0; i < SOUND_ID_COUNT; ++i) {
     if (kVolumeFactor[i] != 0) pf->SetSoundVolume(kVolumeFactor[i] * s, assets.se_handle[i]);
   }
   pf->SetSoundVolume(config.bgm_volume, assets.bgm_stage);

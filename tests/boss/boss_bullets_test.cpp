@@ -16,7 +16,7 @@ TEST_F(BossTest, FireLaysFansAroundTheBaseAngle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     boss_group_clear();
-    boss_fire(10, 20, 1.0, 0.1, 2.5, 3, 4, 2, c.count);
+    boss_fire(10, 20, 1.0, 0.1, 2.5, 3, 4, BulletMark{2}, Ways{c.count});
     EXPECT_EQ(live_bullets(), c.count);
     for (int i = 0; i < c.count; i++) {
       const Bullet& b = g.boss_group.bullet[i];
@@ -35,7 +35,7 @@ TEST_F(BossTest, FireLaysFansAroundTheBaseAngle) {
 TEST_F(BossTest, FireTakesTheLowestFreeSlots) {
   place(0, 0, 0, 0, 0, 0, 7);
   place(2, 0, 0, 0, 0, 0, 7);
-  boss_fire(50, 50, 0.0, 0.5, 1.0, 1, 1, 1, 3);
+  boss_fire(50, 50, 0.0, 0.5, 1.0, 1, 1, BulletMark{1}, Ways{3});
   EXPECT_EQ(g.boss_group.bullet[1].angle, -0.5);
   EXPECT_EQ(g.boss_group.bullet[3].angle, 0.0);
   EXPECT_EQ(g.boss_group.bullet[4].angle, 0.5);
@@ -44,18 +44,20 @@ TEST_F(BossTest, FireTakesTheLowestFreeSlots) {
 
 TEST_F(BossTest, FullGroupLeavesAGapOnTheHighSideAndStillAsksForTheSound) {
   for (int k = 0; k < BOSS_BULLET_MAX - 2; k++) place(k, 0, 0, 0, 9.0, 0, 1);
-  boss_fire(0, 0, 1.0, 0.1, 1.0, 1, 1, 0, 5);
-  EXPECT_EQ(boss_free_bullet_index(), -1);
+  boss_fire(0, 0, 1.0, 0.1, 1.0, 1, 1, BulletMark{0}, Ways{5});
+  int live = 0;
+  for (const Bullet& b : g.boss_group.bullet) live += b.flag == 1 ? 1 : 0;
+  EXPECT_EQ(live, BOSS_BULLET_MAX);
   EXPECT_NEAR(g.boss_group.bullet[BOSS_BULLET_MAX - 2].angle, 0.8, 1e-12);
   EXPECT_NEAR(g.boss_group.bullet[BOSS_BULLET_MAX - 1].angle, 0.9, 1e-12);
   EXPECT_EQ(g.se_request[SE_ENEMY_SHOT], 1);
 
   g.se_request[SE_ENEMY_SHOT] = 0;
-  boss_fire(0, 0, 1.0, 0.1, 1.0, 1, 1, 0, 3);
+  boss_fire(0, 0, 1.0, 0.1, 1.0, 1, 1, BulletMark{0}, Ways{3});
   EXPECT_EQ(g.se_request[SE_ENEMY_SHOT], 1);
   g.se_request[SE_ENEMY_SHOT] = 0;
   boss_group_clear();
-  boss_fire(0, 0, 1.0, 0.1, 1.0, 1, 1, 0, 0);
+  boss_fire(0, 0, 1.0, 0.1, 1.0, 1, 1, BulletMark{0}, Ways{0});
   EXPECT_EQ(g.se_request[SE_ENEMY_SHOT], 1);
   EXPECT_EQ(live_bullets(), 0);
 }

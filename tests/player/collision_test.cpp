@@ -28,6 +28,9 @@ TEST(HitTest, SampledPathAndStrictContact) {
       // Kind-3 bullet (1.5) at speed 6 against the ship's core (2): crosses between frames.
       {"fast small bullet", 103, 202.9, 100, 200, 1.5, 2.0, 6, 0, 1},
       {"fast small bullet, just wide", 103, 203.6, 100, 200, 1.5, 2.0, 6, 0, 0},
+      // Radii adding up to nothing reach nothing, even on the same spot, and the test ends.
+      {"no reach, moving", 0, 0, 0, 0, 0, 0, 6, 0, 0},
+      {"no reach, still", 0, 0, 0, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(hit_test(c.x1, c.y1, c.x2, c.y2, c.r1, c.r2, c.speed, c.angle), c.hit) << c.name;

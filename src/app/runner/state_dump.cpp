@@ -161,7 +161,7 @@ void dump_holds(Json& j, const char* name, const int (&hold)[N]) {
 
 }  // namespace
 
-// A track that failed to load answers -1, not playing.
+// A track that failed to load reports 0, not playing, like one that has stopped.
 const char* music_playing() {
   if (pf->IsSoundPlaying(assets.bgm_title) > 0) return "title";
   if (pf->IsSoundPlaying(assets.bgm_stage) > 0) return "stage";
