@@ -1,14 +1,20 @@
-// The game: no command-line options; reads img/, sound/ and configdata.dat in the working
-// directory.
+// The game: no command-line options. Started in a folder that holds img/, it keeps everything
+// there (img/, sound/, configdata.dat); otherwise it reads its assets from where it is installed
+// and keeps its settings in the player's data folder.
 #include <cstdio>
 #include <ctime>
 
+#include "platform/asset_root.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/main_loop.h"
 #include "shell/resets.h"
+#include "shell/settings.h"
 
 int main() {
-  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window);
+  const AssetRoot root = find_asset_root(program_dir());
+  if (!root.found) fprintf(stderr, "Zentarok: %s\n", assets_missing_sentence(root).c_str());
+  locate_settings(root.in_working_folder);
+  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
   pf = platform.get();
   start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start
   if (game_startup() != 0) {

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/runner/run.h"
+#include "platform/asset_root.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -26,8 +28,17 @@ int main(int argc, char** argv) {
     fprintf(stderr, "zentarok-run: %s\n", error.c_str());
     return 2;
   }
+  // --dir names the game's working folder (assets and settings); without it the runner finds
+  // them as the game does.
+  std::string asset_prefix;
+  if (options.dir.empty()) {
+    const AssetRoot root = find_asset_root(program_dir());
+    if (!root.found) fprintf(stderr, "zentarok-run: %s\n", assets_missing_sentence(root).c_str());
+    locate_settings(root.in_working_folder);
+    asset_prefix = root.prefix;
+  }
   std::unique_ptr<Platform> platform =
-      create_sdl_platform(options.window ? SdlMode::Window : SdlMode::Headless);
+      create_sdl_platform(options.window ? SdlMode::Window : SdlMode::Headless, asset_prefix);
   Platform* sdl = platform.get();
   const SaveFrame save_frame = [sdl](const std::string& path) {
     return sdl_platform_save_png(sdl, path.c_str());

@@ -11,6 +11,10 @@
 ConfigData config;
 
 namespace {
+std::string settings_file = CONFIG_FILE_NAME;
+}  // namespace
+
+namespace {
 
 constexpr int FIELD_COUNT = CONFIG_FILE_SIZE / 4;
 
@@ -84,9 +88,16 @@ void write_settings_to(const char* path) {
   write_file_atomically(path, bytes, sizeof bytes);
 }
 
+void locate_settings(bool in_working_folder) {
+  const std::string data = in_working_folder ? std::string() : user_data_dir();
+  settings_file = data.empty() ? CONFIG_FILE_NAME : data + "/" + CONFIG_FILE_NAME;
+}
+
 void read_settings() {
-  read_settings_from(CONFIG_FILE_NAME);
+  read_settings_from(settings_file.c_str());
 }
 void write_settings() {
-  write_settings_to(CONFIG_FILE_NAME);
+  const size_t slash = settings_file.rfind('/');
+  if (slash != std::string::npos) make_directories(settings_file.substr(0, slash));
+  write_settings_to(settings_file.c_str());
 }

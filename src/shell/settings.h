@@ -40,10 +40,13 @@ void encode_settings(const ConfigData& data, unsigned char out[CONFIG_FILE_SIZE]
 // field keeps what the file says.
 ConfigData decode_settings(const unsigned char* bytes, size_t size);
 
-// Reads configdata.dat from the working directory into `config`; a missing file keeps `config`
-// as it is.
+// Where read_settings and write_settings keep the file: configdata.dat in the working folder
+// when the game plays from it, else in the player's data folder (made when first saved).
+void locate_settings(bool in_working_folder);
+
+// Reads the settings file into `config`; a missing file keeps `config` as it is.
 void read_settings();
-// Writes `config` to configdata.dat atomically; a failure keeps the old file, silently.
+// Writes `config` to the settings file atomically; a failure keeps the old file, silently.
 void write_settings();
 // The same for a settings file at `path`; the temporary file sits beside it.
 void read_settings_from(const char* path);

@@ -162,7 +162,8 @@ struct InputState {
 
 class SdlPlatform final : public Platform {
  public:
-  explicit SdlPlatform(SdlMode mode) : mode_(mode) {}
+  SdlPlatform(SdlMode mode, const std::string& asset_prefix)
+      : mode_(mode), asset_prefix_(asset_prefix) {}
   ~SdlPlatform() override;
 
   int SetWindowIcon(int resource_id) override;
@@ -231,6 +232,8 @@ class SdlPlatform final : public Platform {
  private:
   bool headless() const { return mode_ == SdlMode::Headless; }
   bool ready() const { return renderer_ != nullptr; }
+  // The file of an asset name (sdl_platform.cpp).
+  std::string asset_path(const char* name) const;
 
   // sdl_platform.cpp
   int init_window();
@@ -279,6 +282,7 @@ class SdlPlatform final : public Platform {
   void start_clock();
 
   SdlMode mode_;
+  std::string asset_prefix_;
   bool sdl_started_ = false;
   bool ttf_started_ = false;
   bool quit_ = false;
@@ -314,4 +318,3 @@ std::string find_default_font();
 
 // The table of the 256-entry key state: the code of an SDL scancode, or 0 when it has none.
 int key_code_of(SDL_Scancode scancode);
-

@@ -71,6 +71,8 @@ int SdlPlatform::LoadImageCells(const char* path, int total, int across, int dow
   for (int i = 0; i < total; ++i) out[i] = INVALID_HANDLE;
   const bool whole = cell_w == 0 && cell_h == 0 && total == 1;
   if (!ready() || path == nullptr || across <= 0 || down <= 0) return -1;
+  const std::string file = asset_path(path);
+  path = file.c_str();
   if (!whole && (cell_w <= 0 || cell_h <= 0)) return -1;
   if (!readable(path)) return -1;
 

@@ -7,8 +7,13 @@
 
 #include "platform/sdl/sdl_backend.h"
 
-std::unique_ptr<Platform> create_sdl_platform(SdlMode mode) {
-  return std::make_unique<SdlPlatform>(mode);
+std::unique_ptr<Platform> create_sdl_platform(SdlMode mode, const std::string& asset_prefix) {
+  return std::make_unique<SdlPlatform>(mode, asset_prefix);
+}
+
+std::string SdlPlatform::asset_path(const char* name) const {
+  if (asset_prefix_.empty() || name[0] == '/') return name;
+  return asset_prefix_ + name;
 }
 
 namespace {

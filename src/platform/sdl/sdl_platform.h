@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 
 enum class SdlMode { Window, Headless };
 
-std::unique_ptr<Platform> create_sdl_platform(SdlMode mode);
+// Asset names (img/..., sound/...) are read from `asset_prefix` + name: an empty prefix reads
+// them from the working folder (find_asset_root in platform/asset_root.h finds the prefix).
+std::unique_ptr<Platform> create_sdl_platform(SdlMode mode, const std::string& asset_prefix = {});
 
 // Tool access. Each returns false (or 0) when `platform` is not an SDL platform.
 

@@ -95,6 +95,8 @@ SoundRecord* SdlPlatform::find_sound(int handle) {
 
 int SdlPlatform::LoadSound(const char* path, int) {
   if (!ready() || path == nullptr) return INVALID_HANDLE;
+  const std::string file = asset_path(path);
+  path = file.c_str();
   // Opening the stream checks the file and tells its length in every mode.
   std::unique_ptr<MusicStream> stream = MusicStream::open(path);
   if (stream == nullptr || stream->channels() > MAX_STREAM_CHANNELS) return INVALID_HANDLE;
