@@ -18,9 +18,8 @@ int main() {
   pf = platform.get();
   start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start
   if (game_startup() != 0) {
-    fprintf(stderr,
-            "Zentarok could not open a window: no display is available. "
-            "(zentarok-run plays the game without a display.)\n");
+    fprintf(stderr, "Zentarok could not start: %s.\n",
+            sdl_platform_start_error(platform.get()).c_str());
     return 1;
   }
   main_loop();

@@ -11,13 +11,29 @@ TEST(KeyCodes, SdlScancodesMapToTheGamesKeyTable) {
     SDL_Scancode scancode;
     int code;
   } cases[] = {
-      {SDL_SCANCODE_ESCAPE, 1},     {SDL_SCANCODE_LSHIFT, 42}, {SDL_SCANCODE_Z, 44},
-      {SDL_SCANCODE_X, 45},         {SDL_SCANCODE_UP, 200},    {SDL_SCANCODE_LEFT, 203},
-      {SDL_SCANCODE_RIGHT, 205},    {SDL_SCANCODE_DOWN, 208},  {SDL_SCANCODE_SPACE, 57},
-      {SDL_SCANCODE_KP_2, 80},      {SDL_SCANCODE_KP_8, 72},   {SDL_SCANCODE_RETURN, 28},
-      {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_RCTRL, 157}, {SDL_SCANCODE_F12, 88},
-      {SDL_SCANCODE_A, 30},         {SDL_SCANCODE_Q, 16},      {SDL_SCANCODE_1, 2},
-      {SDL_SCANCODE_UNKNOWN, 0},    {SDL_SCANCODE_F24, 0},
+      {SDL_SCANCODE_ESCAPE, 1},
+      {SDL_SCANCODE_LSHIFT, 42},
+      {SDL_SCANCODE_Z, 44},
+      {SDL_SCANCODE_X, 45},
+      {SDL_SCANCODE_UP, 200},
+      {SDL_SCANCODE_LEFT, 203},
+      {SDL_SCANCODE_RIGHT, 205},
+      {SDL_SCANCODE_DOWN, 208},
+      {SDL_SCANCODE_SPACE, 57},
+      {SDL_SCANCODE_KP_2, 80},
+      {SDL_SCANCODE_KP_8, 72},
+      {SDL_SCANCODE_RETURN, 28},
+      {SDL_SCANCODE_KP_ENTER, 156},
+      {SDL_SCANCODE_RCTRL, 157},
+      {SDL_SCANCODE_F10, 68},
+      {SDL_SCANCODE_A, 30},
+      {SDL_SCANCODE_Q, 16},
+      {SDL_SCANCODE_1, 2},
+      {SDL_SCANCODE_UNKNOWN, 0},
+      {SDL_SCANCODE_F24, 0},
+      // Fullscreen and screenshots belong to the platform: never in the game's table.
+      {SDL_SCANCODE_F11, 0},
+      {SDL_SCANCODE_F12, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(key_code_of(c.scancode), c.code) << c.scancode;
 }

@@ -156,6 +156,27 @@ struct InputState {
   SDL_GameController* pads[MAX_PADS] = {};
   char injected_keys[256] = {};
   int injected_pad = 0;
+  // Enter went down with Alt (the fullscreen chord): it stays out of the key table until released.
+  bool enter_kept = false;
+  // The window lost the focus: Escape reads as pressed for one sample (sdl_input.cpp).
+  bool focus_pause = false;
+  bool escape_was_down = false;
+};
+
+// ---- screenshots ----
+
+struct ScreenshotJob {
+  std::vector<uint32_t> pixels;  // 640 x 480, ARGB
+  std::string stamp;             // local time of the press, YYYYMMDD-HHMMSS
+};
+
+// PNG encoding and writing on a thread of their own, so a screenshot never holds up a frame.
+struct ScreenshotWriter {
+  std::thread worker;
+  std::mutex lock;
+  std::condition_variable wake;
+  std::deque<ScreenshotJob> jobs;
+  bool quit = false;
 };
 
 // ---- the platform ----
@@ -228,6 +249,7 @@ class SdlPlatform final : public Platform {
   bool read_pixel(int x, int y, uint32_t* argb);
   void set_input(const char* keys, int pad_word);
   int play_count(int sound);
+  const std::string& start_error() const { return start_error_; }
 
  private:
   bool headless() const { return mode_ == SdlMode::Headless; }
@@ -236,6 +258,7 @@ class SdlPlatform final : public Platform {
   std::string asset_path(const char* name) const;
 
   // sdl_platform.cpp
+  int start_failure(const std::string& reason);
   int init_window();
   int init_headless();
   void init_common();
@@ -272,7 +295,16 @@ class SdlPlatform final : public Platform {
   static void mix_music(void* self, Uint8* stream, int len);
   void fill_music(Uint8* stream, int len);
 
+  // sdl_events.cpp
+  void handle_event(const SDL_Event& event);
+  void platform_key(const SDL_KeyboardEvent& key);
+
+  // sdl_screenshot.cpp
+  void take_requested_screenshot();
+  void stop_screenshots();
+
   // sdl_input.cpp
+  void read_keys(char* keys) const;
   void pad_added(int device_index);
   void pad_removed(SDL_JoystickID id);
   void close_pads();
@@ -286,6 +318,7 @@ class SdlPlatform final : public Platform {
   bool sdl_started_ = false;
   bool ttf_started_ = false;
   bool quit_ = false;
+  std::string start_error_;  // why InitLibrary failed, for the player
 
   std::string title_ = "Zentarok";
   bool resizable_ = true;
@@ -304,17 +337,26 @@ class SdlPlatform final : public Platform {
   TextState text_;
   SoundState sound_;
   InputState input_;
+  bool screenshot_requested_ = false;
+  ScreenshotWriter screenshots_;
 
   // Time: a monotonic origin for the window build, a virtual clock for headless runs.
   int64_t clock_origin_ns_ = 0;
   int virtual_ms_ = 0;
 };
 
+// Keeps ALSA and libwayland from writing to the terminal (sdl_quiet.cpp).
+void silence_system_libraries();
+
 // The icon of the window, drawn in code so it exists before any asset is loaded.
 SDL_Surface* make_window_icon();
 
 // Finds the file of a font with Japanese glyphs through fontconfig; empty when none.
 std::string find_default_font();
+
+// The first free screenshot file in `dir` for a press at `stamp` (YYYYMMDD-HHMMSS):
+// zentarok-STAMP.png, then zentarok-STAMP-2.png, -3 ... when shots fall in one second.
+std::string free_screenshot_path(const std::string& dir, const std::string& stamp);
 
 // The table of the 256-entry key state: the code of an SDL scancode, or 0 when it has none.
 int key_code_of(SDL_Scancode scancode);

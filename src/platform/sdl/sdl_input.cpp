@@ -3,6 +3,7 @@
 // plugged in and out while the game runs.
 #include <cstring>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard_word.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -100,8 +101,7 @@ constexpr KeyCode KEY_CODES[] = {
     {SDL_SCANCODE_KP_0, 0x52},
     {SDL_SCANCODE_KP_PERIOD, 0x53},
     {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
-    {SDL_SCANCODE_F11, 0x57},
-    {SDL_SCANCODE_F12, 0x58},
+    // F11 (0x57) and F12 (0x58) are kept by the platform for fullscreen and screenshots.
     {SDL_SCANCODE_F13, 0x64},
     {SDL_SCANCODE_F14, 0x65},
     {SDL_SCANCODE_F15, 0x66},
@@ -194,17 +194,39 @@ int key_code_of(SDL_Scancode scancode) {
   return 0;
 }
 
+void SdlPlatform::read_keys(char* keys) const {
+  std::memset(keys, 0, 256);
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (const KeyCode& key : KEY_CODES) {
+    if (key.scancode >= count || state[key.scancode] == 0) continue;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    if (enter && input_.enter_kept) continue;  // it switched fullscreen with Alt
+    keys[key.code] = 1;
+  }
+}
+
 int SdlPlatform::GetAllKeyStates(char* keys) {
   if (keys == nullptr) return -1;
   if (headless() || !ready()) {
     std::memcpy(keys, input_.injected_keys, sizeof input_.injected_keys);
     return 0;
   }
-  std::memset(keys, 0, 256);
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  for (const KeyCode& key : KEY_CODES)
-    if (key.scancode < count && state[key.scancode] != 0) keys[key.code] = 1;
+  read_keys(keys);
+  // The window lost the focus: Escape reads as pressed for one sample, so a play in progress
+  // pauses exactly as if the player had pressed it, and a replay of this input pauses too. Only
+  // the play scene's pause check reads Escape's own counter; the combined word (GetPadState) is
+  // left alone, so a button being assigned never sees it. After a sample with Escape down, one
+  // sample reads it up first, so that the press is a fresh one.
+  if (input_.focus_pause) {
+    if (input_.escape_was_down) {
+      keys[KEY_ESCAPE] = 0;
+    } else {
+      keys[KEY_ESCAPE] = 1;
+      input_.focus_pause = false;
+    }
+  }
+  input_.escape_was_down = keys[KEY_ESCAPE] != 0;
   return 0;
 }
 
@@ -238,7 +260,10 @@ int SdlPlatform::GetPadState(int selector) {
   if (selector == PAD_1) return pad_word();
   if (selector == PAD_KEY_AND_1) {
     char keys[256];
-    GetAllKeyStates(keys);
+    if (headless() || !ready())
+      GetAllKeyStates(keys);
+    else
+      read_keys(keys);
     return pad_word() | keyboard_pad_word(keys);
   }
   return 0;

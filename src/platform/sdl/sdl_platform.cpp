@@ -30,12 +30,28 @@ bool real_display_driver() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return !screenless || (asked != nullptr && SDL_strcasecmp(asked, driver) == 0);
 }
-// Says why the window could not be opened, beneath the game's own sentence.
-int window_failure(const char* step) {
-  fprintf(stderr, "Zentarok: %s failed: %s\n", step, SDL_GetError());
-  return -1;
+// Why SDL found no display to open a window on.
+std::string no_display_reason() {
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if ((x11 == nullptr || x11[0] == '\0') && (wayland == nullptr || wayland[0] == '\0'))
+    return "there is no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+           "set); zentarok-run plays the game without one";
+  std::string which = x11 != nullptr && x11[0] != '\0' ? std::string("DISPLAY=") + x11
+                                                       : std::string("WAYLAND_DISPLAY=") + wayland;
+  return "the display named by " + which + " could not be opened";
 }
 }  // namespace
+
+std::string sdl_platform_start_error(Platform* platform) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr ? sdl->start_error() : std::string();
+}
+
+int SdlPlatform::start_failure(const std::string& reason) {
+  start_error_ = reason;
+  return -1;
+}
 
 bool sdl_platform_save_png(Platform* platform, const char* path) {
   SdlPlatform* sdl = as_sdl(platform);
@@ -113,25 +129,34 @@ int SdlPlatform::InitLibrary() {
 }
 
 int SdlPlatform::init_window() {
+  silence_system_libraries();
   // Pads keep reporting while another window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return window_failure("video start");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return start_failure(no_display_reason());
   sdl_started_ = true;
-  if (!real_display_driver()) return -1;
+  if (!real_display_driver()) return start_failure(no_display_reason());
+  // The game plays on without joypads; the keyboard always works.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    fprintf(stderr, "Zentarok: joypads cannot be used (%s); the keyboard works.\n", SDL_GetError());
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
   if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              SCREEN_W, SCREEN_H, flags);
-  if (window_ == nullptr) return window_failure("window creation");
+  if (window_ == nullptr)
+    return start_failure(std::string("its window could not be made (") + SDL_GetError() + ")");
   if (use_icon_) SetWindowIcon(0);
   // No vsync: the game paces itself, and displays differ in their refresh.
   renderer_ =
       SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) return window_failure("renderer creation");
-  open_audio();
+  if (renderer_ == nullptr)
+    return start_failure(std::string("nothing could draw into its window (") + SDL_GetError() +
+                         ")");
+  if (!open_audio())
+    fprintf(stderr, "Zentarok: no sound device could be opened (%s); playing without sound.\n",
+            SDL_GetError());
   return 0;
 }
 
@@ -139,9 +164,11 @@ int SdlPlatform::init_headless() {
   // No video or audio device: the software renderer draws into a plain surface.
   headless_surface_ =
       SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (headless_surface_ == nullptr) return -1;
+  if (headless_surface_ == nullptr)
+    return start_failure(std::string("no picture could be made (") + SDL_GetError() + ")");
   renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
-  if (renderer_ == nullptr) return -1;
+  if (renderer_ == nullptr)
+    return start_failure(std::string("no renderer could be made (") + SDL_GetError() + ")");
   presented_.assign(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0xFF000000u);
   presented_valid_ = false;
   return 0;
@@ -166,6 +193,7 @@ void SdlPlatform::init_common() {
 
 int SdlPlatform::EndLibrary() {
   stop_loader();
+  stop_screenshots();
   close_fonts();
   DeleteAllSounds();
   close_audio();
@@ -212,6 +240,7 @@ int SdlPlatform::PresentFrame() {
   if (quit_) return -1;
   poll_loads();
   draw_debug_lines();
+  take_requested_screenshot();
   if (headless()) {
     copy_presented_frame();
     return 0;
@@ -239,21 +268,7 @@ int SdlPlatform::PumpMessages() {
   poll_loads();
   if (headless()) return 0;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        quit_ = true;
-        break;
-      case SDL_CONTROLLERDEVICEADDED:
-        pad_added(event.cdevice.which);
-        break;
-      case SDL_CONTROLLERDEVICEREMOVED:
-        pad_removed(event.cdevice.which);
-        break;
-      default:
-        break;
-    }
-  }
+  while (SDL_PollEvent(&event)) handle_event(event);
   // A resize while the back buffer is bound drops its clip rectangle: set it again.
   apply_clip();
   return quit_ ? -1 : 0;

@@ -16,6 +16,9 @@ std::unique_ptr<Platform> create_sdl_platform(SdlMode mode, const std::string& a
 
 // Tool access. Each returns false (or 0) when `platform` is not an SDL platform.
 
+// Why InitLibrary failed, as a clause for "Zentarok could not start: ..."; empty when it did not.
+std::string sdl_platform_start_error(Platform* platform);
+
 // Writes the last presented 640 x 480 frame as a PNG file.
 bool sdl_platform_save_png(Platform* platform, const char* path);
 

@@ -25,8 +25,10 @@ bool SdlPlatform::open_audio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK_FRAMES) != 0) {
+    const std::string why = SDL_GetError();  // kept for the caller through the shut-down
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("%s", why.c_str());
     return false;
   }
   MusicPlayer& music = sound_.music;
