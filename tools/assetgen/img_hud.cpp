@@ -5,6 +5,7 @@
 
 #include "art.h"
 #include "image_families.h"
+#include "platform/platform.h"
 #include "render/hud_layout.h"
 #include "rng.h"
 
@@ -49,7 +50,7 @@ Image quarter_turn_left(const Image& src) {
 
 // The right-hand board, laid out around where the game draws the HUD (render/hud_layout.h).
 Image right_panel(AssetSink& out, const std::string& path) {
-  constexpr int W = 224, H = 480;
+  constexpr int W = SCREEN_W - BOARD_X, H = SCREEN_H;
   constexpr int ICON = 26;  // the bomb and ship icons
   Image img(W, H);
   fill(img, rounded_box({W / 2.0, H / 2.0}, {W / 2.0, H / 2.0}, 0), board_metal);
@@ -187,9 +188,19 @@ Image life_icon() {
 
 void make_hud(AssetSink& out) {
   out.image("img/num/2.png", digits(), Channels::Rgba);
-  out.image("img/board/10.png", board_piece(640, 16, {31, 14.5, 417, 16}), Channels::Rgb);
-  out.image("img/board/11.png", board_piece(32, 448, {30.5, -1, 32, 449}), Channels::Rgb);
-  out.image("img/board/12.png", board_piece(640, 16, {31, 0, 417, 1.5}), Channels::Rgb);
+  // The frame around the field: the top and bottom strips and the left edge, each glowing along
+  // the side that touches the field.
+  constexpr int FIELD_RIGHT = FIELD_X + FIELD_W;
+  out.image(
+      "img/board/10.png",
+      board_piece(SCREEN_W, FIELD_Y, {FIELD_X - 1.0, FIELD_Y - 1.5, FIELD_RIGHT + 1.0, FIELD_Y}),
+      Channels::Rgb);
+  out.image("img/board/11.png",
+            board_piece(FIELD_X, FIELD_H, {FIELD_X - 1.5, -1, FIELD_X, FIELD_H + 1.0}),
+            Channels::Rgb);
+  out.image("img/board/12.png",
+            board_piece(SCREEN_W, FIELD_Y, {FIELD_X - 1.0, 0, FIELD_RIGHT + 1.0, 1.5}),
+            Channels::Rgb);
   out.image("img/board/20.png", right_panel(out, "img/board/20.png"), Channels::Rgb);
   out.image("img/board/gauge0.png", hp_bar(), Channels::Rgba);
   out.image("img/board/gauge1.png", hp_frame(), Channels::Rgba);
