@@ -1,6 +1,7 @@
 // The game: no command-line options. Started in a folder that holds img/, it keeps everything
 // there (img/, sound/, configdata.dat); otherwise it reads its assets from where it is installed
-// and keeps its settings in the player's data folder.
+// and keeps its settings in the player's data folder. Every play is saved as a replay in the
+// player's data folder.
 #include <cstdio>
 #include <ctime>
 
@@ -9,6 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "shell/settings.h"
+#include "shell/user_files.h"
 
 int main() {
   const AssetRoot root = find_asset_root(program_dir());
@@ -22,7 +24,8 @@ int main() {
             sdl_platform_start_error(platform.get()).c_str());
     return 1;
   }
-  main_loop();
+  const std::string data = user_data_dir();
+  main_loop_saving_replays(data.empty() ? data : data + "/replays");
   game_shutdown();
   return 0;
 }

@@ -13,7 +13,8 @@ namespace {
 const char kUsage[] =
     "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
     "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
-    "                    [--hash] [--window [--frame-times FILE]]\n";
+    "                    [--hash] [--window [--frame-times FILE]] [--record FILE.zrp]\n"
+    "       zentarok-run --replay FILE.zrp [--window [--frame-times FILE]] [--dir DIR] [--hash]\n";
 
 }  // namespace
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "zentarok-run: %s\n", result.error.c_str());
     return result.status;
   }
+  if (!result.summary.empty()) printf("%s\n", result.summary.c_str());
   if (options.hash) printf("hash %016" PRIx64 "\n", result.hash);
   return 0;
 }

@@ -63,7 +63,7 @@ void title_draw(int c) {
   const int drift_y = static_cast<int>(10 * std::sin(c * turn_in(DRIFT_Y_FRAMES)) + 90);
   pf->DrawImage(drift_x, drift_y, assets.img_title[8], 0);
   pf->DrawImage(0, 30, assets.img_title[9], 1);
-  pf->DrawTextFormat(340, 195, assets.color_white, "体験版　Ver:1.00");
+  pf->DrawTextFormat(340, 195, assets.color_white, "体験版　Ver:%s", GAME_VERSION);
 }
 
 }  // namespace

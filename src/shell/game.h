@@ -2,6 +2,8 @@
 // snapshot is a copy; two runs compare byte for byte.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "boss/boss_state.h"
@@ -17,3 +19,11 @@ static_assert(std::is_trivially_copyable_v<Game>, "Game must stay a plain record
 
 // The one instance.
 extern Game g;
+
+// FNV-1a 64 over the bytes of the game record: two states with the same hash are the same state.
+uint64_t game_hash();
+// The same hash over any bytes.
+uint64_t hash_bytes(const void* bytes, size_t size);
+
+// The version the title screen shows and replays are stamped with.
+constexpr const char* GAME_VERSION = "1.00";

@@ -1,7 +1,25 @@
 // Input hold counters.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/key_codes.h"
+
+// Everything the game reads from the platform's input in one iteration; replays hold one of these
+// per iteration.
+struct InputFrame {
+  uint32_t keys[8];       // bit (code % 32) of keys[code / 32]: scan code `code` is down
+  uint32_t pad_combined;  // the PAD_KEY_AND_1 word
+  uint32_t pad1;          // the PAD_1 word
+  bool key_down(int code) const { return keys[code >> 5] >> (code & 31) & 1u; }
+  void set_key(int code) { keys[code >> 5] |= 1u << (code & 31); }
+  bool operator==(const InputFrame& o) const;
+  bool operator!=(const InputFrame& o) const { return !(*this == o); }
+};
+
+// What the game read last: the keys and combined word of the last sample, the PAD_1 word of the
+// last test. Outside the game record; the replay recorder reads it after each iteration.
+extern InputFrame input_read;
 
 // Advances key_hold (all 256) and then pad_hold (bits 0..27) from the platform's state.
 void sample_input();

@@ -10,6 +10,8 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
+#include "shell/replay_folder.h"
+#include "shell/replay_recorder.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -118,11 +120,21 @@ bool main_loop_body() {
   return true;
 }
 
-void main_loop() {
+void main_loop(ReplayRecorder* recorder) {
   if (pf->PresentFrame() != 0) return;
-  while (main_loop_body()) {
+  for (;;) {
+    if (recorder != nullptr) recorder->before_iteration();
+    if (!main_loop_body()) return;
+    if (recorder != nullptr) recorder->after_iteration();
     if (pf->PresentFrame() != 0) return;
   }
+}
+
+void main_loop_saving_replays(const std::string& replay_folder) {
+  ReplayFolder replays(replay_folder);
+  ReplayRecorder recorder([&replays](Replay&& replay) { replays.save(std::move(replay)); });
+  main_loop(&recorder);
+  recorder.loop_ended(ReplayEnd::WindowClosed);
 }
 
 void game_shutdown() {

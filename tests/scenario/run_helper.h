@@ -48,7 +48,7 @@ class ScenarioRun {
       dir.write_text("input.txt", script);
       command.insert(command.end(), {"--input", dir.file("input.txt")});
     }
-    const bool own_dump = !has_option(args, "--dump");
+    const bool own_dump = !has_option(args, "--dump") && !has_option(args, "--replay");
     if (own_dump) command.insert(command.end(), {"--dump", dir.file("dump.jsonl")});
     command.insert(command.end(), args.begin(), args.end());
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/key_codes.h"
+#include "platform/keyboard_word.h"
 #include "shell/shell_state.h"
 
 const ScriptKey kScriptKeys[SCRIPT_KEY_COUNT] = {
@@ -88,6 +89,19 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
     out.lines.push_back(line);
   }
   return true;
+}
+
+InputFrame input_frame_of(HeldKeys keys) {
+  char table[KEY_COUNT] = {};
+  InputFrame input{};
+  for (int i = 0; i < SCRIPT_KEY_COUNT; ++i) {
+    if ((keys.keyboard >> i & 1u) == 0) continue;
+    table[kScriptKeys[i].scan_code] = 1;
+    input.set_key(kScriptKeys[i].scan_code);
+  }
+  input.pad1 = keys.pad;
+  input.pad_combined = keys.pad | static_cast<uint32_t>(keyboard_pad_word(table));
+  return input;
 }
 
 HeldKeys InputScript::held_at(int iter) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/input.h"
+
 // The keyboard keys a script may name, with their scan code.
 struct ScriptKey {
   const char* name;
@@ -18,6 +20,10 @@ struct HeldKeys {
   uint32_t keyboard = 0;
   uint32_t pad = 0;
 };
+
+// What the platform reports while `keys` are held: the scan codes of the keyboard keys, pad 1's
+// word alone, and the combined word with the keyboard map's bits added.
+InputFrame input_frame_of(HeldKeys keys);
 
 struct ScriptLine {
   int first = 0;

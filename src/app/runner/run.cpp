@@ -16,9 +16,9 @@
 #include "player/collision.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
+#include "shell/replay_recorder.h"
 #include "shell/resets.h"
-
-namespace {
+#include "shell/user_files.h"
 
 RunResult failure(int status, const std::string& error) {
   RunResult result;
@@ -26,6 +26,16 @@ RunResult failure(int status, const std::string& error) {
   result.error = error;
   return result;
 }
+
+// Output paths named on the command line stay relative to where the runner was started.
+std::string from_start_dir(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+namespace {
 
 bool read_script(const std::string& path, InputScript& script, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -40,14 +50,6 @@ bool read_script(const std::string& path, InputScript& script, std::string& erro
     return false;
   }
   return true;
-}
-
-// Output paths named on the command line stay relative to where the runner was started.
-std::string from_start_dir(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  char cwd[4096];
-  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
-  return std::string(cwd) + "/" + path;
 }
 
 class DumpFile {
@@ -70,6 +72,7 @@ class DumpFile {
 }  // namespace
 
 RunResult run_game(const RunOptions& options, Platform* platform, const SaveFrame& save_frame) {
+  if (!options.replay.empty()) return run_replay(options, platform);
   InputScript script;
   std::string error;
   if (!options.input.empty() && !read_script(options.input, script, error))
@@ -82,6 +85,10 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   // One present before the loop and one after each iteration.
   if (!options.frame_times.empty() && !frame_times.open(frame_times_path, options.frames + 1))
     return failure(2, "cannot write frame times " + options.frame_times + ": " + strerror(errno));
+  // The run's first play, kept as a replay when --record asks for one.
+  Replay recorded;
+  ReplayRecorder recorder([&recorded](Replay&& replay) { recorded = std::move(replay); }, true);
+  const std::string record_path = from_start_dir(options.record);
   std::vector<Screenshot> shots = options.screenshots;
   for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
   if (!options.dir.empty() && chdir(options.dir.c_str()) != 0)
@@ -109,7 +116,9 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   bool running = present();
   for (int iter = 0; running && iter < options.frames; ++iter) {
     scripted.begin_iteration(script.held_at(iter));
+    recorder.before_iteration();
     if (!main_loop_body()) break;
+    recorder.after_iteration();
     result.iterations = iter + 1;
     const bool last = iter + 1 == options.frames;
     if (dump.is_open() && ((iter + 1) % options.dump_every == 0 || last)) {
@@ -134,9 +143,21 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
     line += '\n';
     dump.write(line);
   }
+  recorder.loop_ended(ReplayEnd::RunEnd);
   game_shutdown();
   pf = previous;
   result.hash = game_hash();
+  if (!options.record.empty() && result.status == 0) {
+    const std::vector<unsigned char> bytes =
+        recorder.plays_recorded() > 0 ? encode_replay(recorded) : std::vector<unsigned char>();
+    if (bytes.empty()) {
+      result.status = 2;
+      result.error = "nothing to record in " + options.record + ": the run never reached play";
+    } else if (!write_file_atomically(record_path, bytes.data(), bytes.size())) {
+      result.status = 2;
+      result.error = "cannot write replay " + options.record;
+    }
+  }
   if (dump.is_open() && !dump.finish() && result.status == 0) {
     result.status = 2;
     result.error = "cannot write dump file " + options.dump;

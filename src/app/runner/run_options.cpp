@@ -36,6 +36,20 @@ bool parse_screenshot(const char* text, Screenshot& out) {
   return true;
 }
 
+// A replay brings its own input, seed, god mode and length; it is checked or watched, not dumped.
+bool replay_options_fit(int argc, const char* const* argv, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    for (const char* other : {"--frames", "--input", "--seed", "--god", "--record", "--dump",
+                              "--dump-every", "--screenshot", "--no-render"}) {
+      if (option != other) continue;
+      error = option + " does not go with --replay: the replay holds the whole run";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::string& error) {
@@ -60,7 +74,8 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
     }
     const bool takes_value = option == "--frames" || option == "--input" || option == "--seed" ||
                              option == "--dir" || option == "--dump" || option == "--dump-every" ||
-                             option == "--screenshot" || option == "--frame-times";
+                             option == "--screenshot" || option == "--frame-times" ||
+                             option == "--replay" || option == "--record";
     if (!takes_value) {
       error = "unknown option \"" + option + "\"";
       return false;
@@ -84,6 +99,12 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
     } else if (option == "--dump") {
       out.dump = value;
       ok = !out.dump.empty();
+    } else if (option == "--replay") {
+      out.replay = value;
+      ok = !out.replay.empty();
+    } else if (option == "--record") {
+      out.record = value;
+      ok = !out.record.empty();
     } else if (option == "--frame-times") {
       out.frame_times = value;
       ok = !out.frame_times.empty();
@@ -99,7 +120,10 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
       return false;
     }
   }
-  if (out.frames < 0) {
+  if (!out.replay.empty()) {
+    if (!replay_options_fit(argc, argv, error)) return false;
+    out.render = out.window;  // checking a replay needs no pictures
+  } else if (out.frames < 0) {
     error = "--frames N is required";
     return false;
   }

@@ -23,7 +23,10 @@ struct RunOptions {
   bool hash = false;
   bool window = false;      // a real window at the game's own pace, with sound
   std::string frame_times;  // empty: none; else the file of intervals between presented frames
+  std::string replay;       // a replay to check (or, with --window, to watch) instead of a script
+  std::string record;       // empty: none; else where the run's first play is saved as a replay
 };
 
-// Returns false with `error` set for an unknown option, a missing or bad value, or no --frames.
+// Returns false with `error` set for an unknown option, a missing or bad value, no --frames (but
+// for a replay), or options that do not go together.
 bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::string& error);

@@ -7,13 +7,19 @@
 
 #include "app/runner/input_script.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 
 class ScriptedPlatform : public Platform {
  public:
   ScriptedPlatform(Platform* inner, bool render) : inner_(inner), render_(render) {}
 
-  // Keys for the coming iteration; also forgets the sounds noted in the last one.
+  // Input for the coming iteration, from a script or a replay; also forgets the sounds noted in
+  // the last one.
   void begin_iteration(HeldKeys keys);
+  void begin_iteration(const InputFrame& input);
+  // While on, the game's frame pacing does not wait and no sound starts: a replay runs through
+  // the pause menu this way without showing it.
+  void set_fast_forward(bool on) { fast_forward_ = on; }
   // SoundIds whose effect started since begin_iteration, in order.
   const std::vector<int>& sounds_started() const { return sounds_; }
 
@@ -97,14 +103,15 @@ class ScriptedPlatform : public Platform {
 
   int GetTimeMs() override { return inner_->GetTimeMs(); }
   int WaitMs(int ms) override { return inner_->WaitMs(ms); }
-  void SleepMs(int ms) override { inner_->SleepMs(ms); }
+  void SleepMs(int ms) override {
+    if (!fast_forward_) inner_->SleepMs(ms);
+  }
   int DebugText(const char* text) override { return render_ ? inner_->DebugText(text) : 0; }
 
  private:
   Platform* inner_;
   bool render_;
-  char key_table_[256] = {};  // the script's keys as the platform reports a keyboard
-  int pad_word_ = 0;          // pad 1's own word
-  int combined_word_ = 0;     // pad 1 and the keyboard map together
+  InputFrame input_{};
+  bool fast_forward_ = false;
   std::vector<int> sounds_;
 };

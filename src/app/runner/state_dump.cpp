@@ -201,13 +201,3 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
   dump_holds(j, "pad_hold", g.pad_hold);
   j.close('}');
 }
-
-uint64_t game_hash() {
-  uint64_t h = 0xcbf29ce484222325ull;
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&g);
-  for (size_t i = 0; i < sizeof g; ++i) {
-    h ^= bytes[i];
-    h *= 0x100000001b3ull;
-  }
-  return h;
-}

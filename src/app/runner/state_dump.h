@@ -1,4 +1,4 @@
-// One JSON line of game state per iteration, and the hash of the whole game record.
+// One JSON line of game state per iteration.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,3 @@ const char* music_playing();
 
 // Appends the dump object of the current state (no newline) to `out`.
 void dump_state(std::string& out, int iter, const std::vector<int>& sounds, const char* music);
-
-// FNV-1a 64 over the bytes of the game record.
-uint64_t game_hash();

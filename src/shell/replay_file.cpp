@@ -1,0 +1,341 @@
+#include "shell/replay_file.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "shell/game.h"
+
+namespace {
+
+constexpr unsigned char kMagic[8] = {'Z', 'T', 'K', 'R', 'P', 'L', 'Y', 0x1A};
+// Each run is at least its count, two words and a key count.
+constexpr size_t MIN_RUN_BYTES = 4 + 4 + 4 + 1;
+constexpr size_t MIN_SPAN_BYTES = 4 + 4 + 1;
+
+class Writer {
+ public:
+  std::vector<unsigned char> bytes;
+  void raw(const void* p, size_t n) {
+    const unsigned char* c = static_cast<const unsigned char*>(p);
+    bytes.insert(bytes.end(), c, c + n);
+  }
+  void u8(unsigned v) { bytes.push_back(static_cast<unsigned char>(v)); }
+  void u32(uint32_t v) {
+    for (int b = 0; b < 4; ++b) u8(v >> (8 * b) & 0xFF);
+  }
+  void u64(uint64_t v) {
+    for (int b = 0; b < 8; ++b) u8(static_cast<unsigned>(v >> (8 * b) & 0xFF));
+  }
+};
+
+// Reads forward through the bytes; every read past the end fails and sticks.
+class Reader {
+ public:
+  Reader(const unsigned char* p, size_t n) : p_(p), n_(n) {}
+  bool ok() const { return ok_; }
+  size_t left() const { return n_ - at_; }
+  size_t at() const { return at_; }
+  bool raw(void* out, size_t n) {
+    if (!ok_ || n > left()) return ok_ = false;
+    std::memcpy(out, p_ + at_, n);
+    at_ += n;
+    return true;
+  }
+  uint8_t u8() {
+    uint8_t v = 0;
+    raw(&v, 1);
+    return v;
+  }
+  uint32_t u32() {
+    unsigned char b[4] = {};
+    raw(b, 4);
+    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+  }
+  uint64_t u64() {
+    const uint64_t lo = u32();
+    return lo | static_cast<uint64_t>(u32()) << 32;
+  }
+
+ private:
+  const unsigned char* p_;
+  size_t n_;
+  size_t at_ = 0;
+  bool ok_ = true;
+};
+
+// The keys down are listed by scan code, ascending; more than LISTED_KEYS_MAX of them are stored as
+// the whole 256-bit map instead.
+constexpr unsigned LISTED_KEYS_MAX = 254;
+constexpr unsigned KEY_MAP_FOLLOWS = 0xFF;
+
+void write_input(Writer& w, const InputFrame& in) {
+  w.u32(in.pad_combined);
+  w.u32(in.pad1);
+  unsigned down = 0;
+  for (int code = 0; code < KEY_COUNT; ++code) down += in.key_down(code) ? 1 : 0;
+  if (down > LISTED_KEYS_MAX) {
+    w.u8(KEY_MAP_FOLLOWS);
+    for (uint32_t word : in.keys) w.u32(word);
+    return;
+  }
+  w.u8(down);
+  for (int code = 0; code < KEY_COUNT; ++code)
+    if (in.key_down(code)) w.u8(static_cast<unsigned>(code));
+}
+
+bool read_input(Reader& r, InputFrame& in) {
+  in = InputFrame{};
+  in.pad_combined = r.u32();
+  in.pad1 = r.u32();
+  const unsigned count = r.u8();
+  if (count == KEY_MAP_FOLLOWS) {
+    for (uint32_t& word : in.keys) word = r.u32();
+    return r.ok();
+  }
+  int last = -1;
+  for (unsigned i = 0; i < count && r.ok(); ++i) {
+    const int code = r.u8();
+    if (code <= last) return false;  // ascending, each once
+    in.set_key(code);
+    last = code;
+  }
+  return r.ok();
+}
+
+// The start state as runs of non-zero bytes: offset, length, the bytes.
+void write_state(Writer& w, const std::vector<unsigned char>& state) {
+  w.u32(static_cast<uint32_t>(state.size()));
+  const size_t count_at = w.bytes.size();
+  w.u32(0);
+  uint32_t spans = 0;
+  size_t i = 0;
+  while (i < state.size()) {
+    if (state[i] == 0) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    // A gap of a few zeros costs less inside a span than as a new one.
+    while (end < state.size()) {
+      if (state[end] != 0) {
+        ++end;
+        continue;
+      }
+      size_t zeros = end;
+      while (zeros < state.size() && zeros - end < MIN_SPAN_BYTES && state[zeros] == 0) ++zeros;
+      if (zeros == state.size() || zeros - end >= MIN_SPAN_BYTES) break;
+      end = zeros;
+    }
+    w.u32(static_cast<uint32_t>(i));
+    w.u32(static_cast<uint32_t>(end - i));
+    w.raw(state.data() + i, end - i);
+    ++spans;
+    i = end;
+  }
+  for (int b = 0; b < 4; ++b) w.bytes[count_at + b] = static_cast<unsigned char>(spans >> (8 * b));
+}
+
+bool read_state(Reader& r, std::vector<unsigned char>& state, std::string& error) {
+  const uint32_t size = r.u32();
+  const uint32_t spans = r.u32();
+  if (!r.ok()) return false;
+  if (size != sizeof(Game)) {
+    error = "its game state has " + std::to_string(size) + " bytes, this game's has " +
+            std::to_string(sizeof(Game));
+    return false;
+  }
+  if (spans > r.left() / MIN_SPAN_BYTES) return false;
+  state.assign(size, 0);
+  size_t end_of_last = 0;
+  for (uint32_t k = 0; k < spans; ++k) {
+    const uint32_t offset = r.u32();
+    const uint32_t length = r.u32();
+    if (!r.ok() || length == 0 || offset < end_of_last || offset > size || length > size - offset) {
+      error = "its game state is damaged";
+      return false;
+    }
+    if (!r.raw(state.data() + offset, length)) return false;
+    end_of_last = static_cast<size_t>(offset) + length;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* replay_end_name(ReplayEnd end) {
+  switch (end) {
+    case ReplayEnd::GameOver:
+      return "game over";
+    case ReplayEnd::StageClear:
+      return "stage clear";
+    case ReplayEnd::Title:
+      return "back to the title";
+    case ReplayEnd::Retry:
+      return "retry";
+    case ReplayEnd::WindowClosed:
+      return "window closed";
+    case ReplayEnd::Full:
+      return "recording full";
+    case ReplayEnd::RunEnd:
+      return "end of the run";
+  }
+  return "unknown";
+}
+
+std::vector<unsigned char> encode_replay(const Replay& replay) {
+  Writer w;
+  w.raw(kMagic, sizeof kMagic);
+  w.u32(REPLAY_FORMAT_VERSION);
+  w.raw(replay.game_version, sizeof replay.game_version);
+  w.u64(static_cast<uint64_t>(replay.date));
+  w.u8(static_cast<unsigned>(replay.difficulty));
+  w.u8(replay.god ? 1 : 0);
+  w.u8(static_cast<unsigned>(replay.end));
+  unsigned char settings[CONFIG_FILE_SIZE];
+  encode_settings(replay.settings, settings);
+  w.raw(settings, sizeof settings);
+  w.u64(replay.rng_state);
+  w.u32(replay.iterations);
+  w.u32(REPLAY_CHECKPOINT_INTERVAL);
+  w.u64(replay.start_hash);
+  w.u64(replay.final_hash);
+  w.u32(static_cast<uint32_t>(replay.checkpoints.size()));
+  for (uint64_t h : replay.checkpoints) w.u64(h);
+  w.u32(static_cast<uint32_t>(replay.runs.size()));
+  for (const InputRun& run : replay.runs) {
+    w.u32(run.count);
+    write_input(w, run.input);
+  }
+  write_state(w, replay.start_state);
+  w.u64(hash_bytes(w.bytes.data(), w.bytes.size()));
+  return std::move(w.bytes);
+}
+
+bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::string& error) {
+  error.clear();
+  const auto fail = [&error](const char* why) {
+    if (error.empty()) error = why;
+    return false;
+  };
+  if (size < sizeof kMagic || std::memcmp(bytes, kMagic, sizeof kMagic) != 0)
+    return fail("it is not a replay file");
+  if (size > REPLAY_MAX_FILE_SIZE) return fail("it is too large to be a replay");
+  Reader r(bytes, size);
+  unsigned char magic[sizeof kMagic];
+  r.raw(magic, sizeof magic);
+  const uint32_t version = r.u32();
+  if (r.ok() && version != REPLAY_FORMAT_VERSION) {
+    error = "its format version " + std::to_string(version) + " is not this game's (" +
+            std::to_string(REPLAY_FORMAT_VERSION) + ")";
+    return false;
+  }
+  // The whole file is checked before anything in it is trusted.
+  if (size < sizeof kMagic + 4 + 8) return fail("it is cut short");
+  uint64_t stored_sum = 0;
+  for (int b = 0; b < 8; ++b) stored_sum |= static_cast<uint64_t>(bytes[size - 8 + b]) << (8 * b);
+  if (hash_bytes(bytes, size - 8) != stored_sum) return fail("it is cut short or damaged");
+  Reader body(bytes, size - 8);
+  body.raw(magic, sizeof magic);
+  body.u32();
+
+  Replay& rp = out;
+  body.raw(rp.game_version, sizeof rp.game_version);
+  if (std::memchr(rp.game_version, 0, sizeof rp.game_version) == nullptr)
+    return fail("its game version is damaged");
+  if (std::strcmp(rp.game_version, GAME_VERSION) != 0) {
+    error =
+        std::string("it was recorded by version ") + rp.game_version + ", this is " + GAME_VERSION;
+    return false;
+  }
+  rp.date = static_cast<int64_t>(body.u64());
+  rp.difficulty = body.u8();
+  const uint8_t god = body.u8();
+  const uint8_t end = body.u8();
+  unsigned char settings[CONFIG_FILE_SIZE];
+  body.raw(settings, sizeof settings);
+  rp.rng_state = body.u64();
+  rp.iterations = body.u32();
+  const uint32_t interval = body.u32();
+  rp.start_hash = body.u64();
+  rp.final_hash = body.u64();
+  if (!body.ok()) return fail("it is cut short");
+  if (rp.difficulty > 1 || god > 1 || end < 1 || end > 7) return fail("its header is damaged");
+  rp.god = god == 1;
+  rp.end = static_cast<ReplayEnd>(end);
+  rp.settings = decode_settings(settings, sizeof settings);
+  unsigned char again[CONFIG_FILE_SIZE];
+  encode_settings(rp.settings, again);
+  if (std::memcmp(settings, again, sizeof settings) != 0)
+    return fail("its settings are out of range");
+  if (rp.iterations == 0 || rp.iterations > REPLAY_MAX_ITERATIONS)
+    return fail("its number of iterations is out of range");
+  if (interval != REPLAY_CHECKPOINT_INTERVAL) return fail("its checkpoint interval is not 300");
+
+  const uint32_t checkpoints = body.u32();
+  if (checkpoints != rp.iterations / REPLAY_CHECKPOINT_INTERVAL)
+    return fail("its checkpoints do not match its number of iterations");
+  if (checkpoints > body.left() / 8) return fail("it is cut short");
+  rp.checkpoints.resize(checkpoints);
+  for (uint64_t& h : rp.checkpoints) h = body.u64();
+
+  const uint32_t runs = body.u32();
+  if (!body.ok()) return fail("it is cut short");
+  if (runs == 0 || runs > rp.iterations) return fail("its input does not match its iterations");
+  if (runs > body.left() / MIN_RUN_BYTES) return fail("it is cut short");
+  rp.runs.resize(runs);
+  uint64_t total = 0;
+  for (InputRun& run : rp.runs) {
+    run.count = body.u32();
+    if (!read_input(body, run.input)) return fail("its input is damaged");
+    if (run.count == 0) return fail("its input is damaged");
+    total += run.count;
+  }
+  if (total != rp.iterations) return fail("its input does not match its iterations");
+
+  if (!read_state(body, rp.start_state, error) || !body.ok()) return fail("it is cut short");
+  if (body.left() != 0) return fail("it has bytes after its end");
+
+  // The header's own copies must agree with the state they describe.
+  const std::unique_ptr<Game> start = std::make_unique<Game>();
+  std::memcpy(static_cast<void*>(start.get()), rp.start_state.data(), sizeof(Game));
+  if (start->difficulty != rp.difficulty || start->rng_state != rp.rng_state)
+    return fail("its header does not match its game state");
+  if (hash_bytes(rp.start_state.data(), rp.start_state.size()) != rp.start_hash)
+    return fail("its game state does not match its hash");
+  return true;
+}
+
+bool read_replay_file(const std::string& path, Replay& out, std::string& error) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "it cannot be read";
+    return false;
+  }
+  if (static_cast<uint64_t>(st.st_size) > REPLAY_MAX_FILE_SIZE) {
+    error = "it is too large to be a replay";
+    return false;
+  }
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = "it cannot be read";
+    return false;
+  }
+  std::vector<unsigned char> bytes(static_cast<size_t>(st.st_size));
+  const size_t got = fread(bytes.data(), 1, bytes.size(), file);
+  // One more byte than stat said means the file grew meanwhile: read what was there.
+  fclose(file);
+  return decode_replay(bytes.data(), got, out, error);
+}
+
+const InputFrame& ReplayInput::next() {
+  const InputRun& run = replay_.runs[run_];
+  if (++used_ >= run.count && run_ + 1 < replay_.runs.size()) {
+    ++run_;
+    used_ = 0;
+  }
+  return run.input;
+}

@@ -1,0 +1,82 @@
+// A replay: one play from its first frame, as the game state at that frame and the input the game
+// read in every iteration after it, with state hashes to check that playing it back ends the
+// same. The file is little-endian binary; reading it checks every size and count against the
+// file and its limits before using it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/input.h"
+#include "shell/settings.h"
+
+constexpr uint32_t REPLAY_FORMAT_VERSION = 1;
+// A state hash after every this many iterations.
+constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;
+// About twelve days of play: far beyond any play, far below what the counters can hold.
+constexpr uint32_t REPLAY_MAX_ITERATIONS = 1u << 26;
+constexpr size_t REPLAY_MAX_FILE_SIZE = 64u << 20;
+constexpr const char* REPLAY_FILE_SUFFIX = ".zrp";
+
+// How the play ended.
+enum class ReplayEnd : uint8_t {
+  GameOver = 1,
+  StageClear = 2,
+  Title = 3,         // back to the title from the pause menu
+  Retry = 4,         // a new play from the pause or game-over menu
+  WindowClosed = 5,  // the program ended mid-play
+  Full = 6,          // the recording had no room left
+  RunEnd = 7,        // the runner's --frames ran out mid-play
+};
+const char* replay_end_name(ReplayEnd end);
+
+// `count` iterations with the same input.
+struct InputRun {
+  uint32_t count;
+  InputFrame input;
+};
+
+struct Replay {
+  char game_version[16];
+  int64_t date;  // the play's start, seconds since 1970 (UTC)
+  int difficulty;
+  bool god;
+  ReplayEnd end;
+  ConfigData settings;  // the settings in force during the play
+  uint64_t rng_state;   // the random generator at the play's first frame
+  uint32_t iterations;
+  uint64_t start_hash;  // the game record at the play's first frame
+  uint64_t final_hash;  // the game record after the last iteration
+  // The game record after iteration REPLAY_CHECKPOINT_INTERVAL * (k + 1); one per whole interval.
+  std::vector<uint64_t> checkpoints;
+  std::vector<InputRun> runs;
+  // The game record's bytes at the play's first frame (sizeof(Game) of them).
+  std::vector<unsigned char> start_state;
+};
+
+// The file's bytes. The start state is stored as its runs of non-zero bytes.
+std::vector<unsigned char> encode_replay(const Replay& replay);
+
+// Reads a replay file's bytes. Returns false with one sentence in `error` for anything that is not
+// a complete, consistent replay of this format and game version: truncated or damaged bytes,
+// another format version, sizes out of bounds, a header that does not match its body. Checking
+// the start state against the game's rules is the caller's (replay_state_playable).
+bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::string& error);
+
+// Reads the file at `path` (refusing one over REPLAY_MAX_FILE_SIZE before reading it).
+bool read_replay_file(const std::string& path, Replay& out, std::string& error);
+
+// Hands out a replay's input one iteration at a time, from the play's first frame on; past the
+// last iteration it keeps giving the last input.
+class ReplayInput {
+ public:
+  explicit ReplayInput(const Replay& replay) : replay_(replay) {}
+  const InputFrame& next();
+
+ private:
+  const Replay& replay_;
+  size_t run_ = 0;
+  uint32_t used_ = 0;
+};

@@ -1,0 +1,36 @@
+// The folder of saved replays: each finished play is written there as a file named by its date and
+// time, atomically and on a thread of its own so the game never waits for the disk; the newest
+// REPLAYS_KEPT are kept.
+#pragma once
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/replay_file.h"
+
+constexpr int REPLAYS_KEPT = 100;
+
+class ReplayFolder {
+ public:
+  // An empty `path` saves nothing.
+  explicit ReplayFolder(std::string path);
+  ~ReplayFolder();  // waits for the last save
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+
+  void save(Replay&& replay);
+  // Waits until every save so far is on disk.
+  void wait();
+
+ private:
+  std::string path_;
+  std::thread writer_;
+};
+
+// The replays in the folder at `path`, oldest first (other files are not replays of ours).
+std::vector<std::string> replays_oldest_first(const std::string& path);
+
+// Writes `replay` into the folder at `path` (made when missing) under a new name from its date,
+// then removes the oldest replays beyond `keep`. Returns the file's path, empty on failure.
+std::string save_replay_in(const std::string& path, const Replay& replay, int keep);

@@ -1,0 +1,109 @@
+#include "shell/replay_recorder.h"
+
+#include <cstring>
+#include <ctime>
+
+#include "player/collision.h"
+#include "shell/game.h"
+#include "shell/scenes.h"
+
+namespace {
+
+// What ended the play in the iteration just run, if anything did.
+bool play_ended(int scene_before, ReplayEnd& why) {
+  const int scene = g.func_state;
+  if (scene == SCENE_PAUSE && g.game_over == 1 && scene_before == SCENE_PLAY) {
+    why = ReplayEnd::GameOver;
+  } else if (scene == SCENE_STAGE_CLEAR) {
+    why = ReplayEnd::StageClear;
+  } else if (scene != SCENE_PLAY && scene != SCENE_PAUSE) {
+    why = ReplayEnd::Title;
+  } else if (scene == SCENE_PLAY && scene_before == SCENE_PAUSE && g.stage_frame == 1) {
+    // A resumed play has run at least one frame, so its stage clock is past its first frame;
+    // a retry starts it again.
+    why = ReplayEnd::Retry;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Checkpoints for about five and a half hours in one play, pauses included.
+constexpr size_t MAX_CHECKPOINTS = 4096;
+
+}  // namespace
+
+ReplayRecorder::ReplayRecorder(Sink sink, bool first_play_only)
+    : sink_(std::move(sink)), first_play_only_(first_play_only) {
+  make_room();
+}
+
+void ReplayRecorder::make_room() {
+  replay_ = Replay{};
+  replay_.runs.reserve(MAX_RUNS);
+  replay_.checkpoints.reserve(MAX_CHECKPOINTS);
+  replay_.start_state.resize(sizeof(Game));
+}
+
+void ReplayRecorder::before_iteration() {
+  scene_before_ = g.func_state;
+  if (recording_ || waiting_for_next_play_ || scene_before_ != SCENE_PLAY) return;
+  if (first_play_only_ && plays_ > 0) return;
+  start();
+}
+
+void ReplayRecorder::start() {
+  recording_ = true;
+  std::memcpy(replay_.start_state.data(), static_cast<const void*>(&g), sizeof(Game));
+  std::strncpy(replay_.game_version, GAME_VERSION, sizeof replay_.game_version - 1);
+  replay_.date = static_cast<int64_t>(time(nullptr));
+  replay_.difficulty = g.difficulty;
+  replay_.god = god_mode;
+  replay_.settings = config;
+  replay_.rng_state = g.rng_state;
+  replay_.start_hash = game_hash();
+}
+
+void ReplayRecorder::after_iteration() {
+  ReplayEnd why = ReplayEnd::Title;
+  if (!recording_) {
+    if (waiting_for_next_play_ && play_ended(scene_before_, why)) waiting_for_next_play_ = false;
+    return;
+  }
+  std::vector<InputRun>& runs = replay_.runs;
+  if (!runs.empty() && runs.back().input == input_read) {
+    runs.back().count += 1;
+  } else {
+    runs.push_back(InputRun{1, input_read});  // within the room made up front
+  }
+  replay_.iterations += 1;
+  if (replay_.iterations % REPLAY_CHECKPOINT_INTERVAL == 0)
+    replay_.checkpoints.push_back(game_hash());
+  if (play_ended(scene_before_, why)) {
+    finish(why);
+  } else if (runs.size() == runs.capacity() ||
+             replay_.checkpoints.size() == replay_.checkpoints.capacity() ||
+             replay_.iterations == REPLAY_MAX_ITERATIONS) {
+    // No room for another iteration: the replay ends here and the rest of the play goes
+    // unrecorded.
+    waiting_for_next_play_ = true;
+    finish(ReplayEnd::Full);
+  }
+}
+
+void ReplayRecorder::loop_ended(ReplayEnd why) {
+  if (recording_) finish(why);
+}
+
+void ReplayRecorder::finish(ReplayEnd why) {
+  recording_ = false;
+  if (replay_.iterations == 0) {
+    make_room();
+    return;
+  }
+  replay_.end = why;
+  replay_.final_hash = game_hash();
+  plays_ += 1;
+  sink_(std::move(replay_));
+  make_room();
+}

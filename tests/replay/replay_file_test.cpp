@@ -1,0 +1,187 @@
+#include "shell/replay_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "fakes/temp_dir.h"
+#include "replay/replay_fixture.h"
+
+namespace {
+
+Replay decoded(const std::vector<unsigned char>& bytes, std::string& error) {
+  Replay out;
+  EXPECT_TRUE(decode_replay(bytes.data(), bytes.size(), out, error)) << error;
+  return out;
+}
+
+// Puts a new file checksum on bytes changed after encoding, so that the checks behind it are
+// reached.
+void reseal(std::vector<unsigned char>& bytes) {
+  const uint64_t sum = hash_bytes(bytes.data(), bytes.size() - 8);
+  for (int b = 0; b < 8; ++b)
+    bytes[bytes.size() - 8 + b] = static_cast<unsigned char>(sum >> (8 * b));
+}
+
+void put_u32(std::vector<unsigned char>& bytes, size_t at, uint32_t v) {
+  for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<unsigned char>(v >> (8 * b));
+}
+
+// Where the header's fields sit in the file.
+constexpr size_t VERSION_AT = 8;
+constexpr size_t ITERATIONS_AT = 91;
+constexpr size_t CHECKPOINT_COUNT_AT = 115;
+
+}  // namespace
+
+TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
+  const Replay r = sample_replay();
+  const std::vector<unsigned char> bytes = encode_replay(r);
+  // The start state is mostly zeros: the file stays small.
+  EXPECT_LT(bytes.size(), 1024u);
+  std::string error;
+  const Replay back = decoded(bytes, error);
+  EXPECT_STREQ(back.game_version, GAME_VERSION);
+  EXPECT_EQ(back.date, r.date);
+  EXPECT_EQ(back.difficulty, 1);
+  EXPECT_TRUE(back.god);
+  EXPECT_EQ(back.end, ReplayEnd::GameOver);
+  EXPECT_EQ(back.settings.pad.shot, 14);
+  EXPECT_EQ(back.rng_state, r.rng_state);
+  EXPECT_EQ(back.iterations, 700u);
+  EXPECT_EQ(back.start_hash, r.start_hash);
+  EXPECT_EQ(back.final_hash, r.final_hash);
+  EXPECT_EQ(back.checkpoints, r.checkpoints);
+  EXPECT_EQ(back.start_state, r.start_state);
+  ASSERT_EQ(back.runs.size(), r.runs.size());
+  for (size_t i = 0; i < r.runs.size(); ++i) {
+    EXPECT_EQ(back.runs[i].count, r.runs[i].count) << i;
+    EXPECT_TRUE(back.runs[i].input == r.runs[i].input) << i;
+  }
+  // Played out one iteration at a time.
+  ReplayInput input(back);
+  for (int i = 0; i < 299; ++i) input.next();
+  EXPECT_TRUE(input.next().key_down(44));
+  EXPECT_EQ(input.next().pad1, 1u << 14 | 1u << 27);
+}
+
+TEST(ReplayFileTest, KeysAreListedOrMappedWhicheverTheCount) {
+  for (int down : {0, 1, 200, 254, 255, 256}) {
+    Replay r = sample_replay();
+    InputFrame in{};
+    for (int code = 0; code < down; ++code) in.set_key(255 - code);
+    r.runs = {{700, in}};
+    std::string error;
+    const Replay back = decoded(encode_replay(r), error);
+    ASSERT_EQ(back.runs.size(), 1u) << down;
+    EXPECT_TRUE(back.runs[0].input == in) << down;
+  }
+}
+
+TEST(ReplayFileTest, EveryCutShortFileIsRefused) {
+  const std::vector<unsigned char> bytes = encode_replay(sample_replay());
+  for (size_t size = 0; size < bytes.size(); ++size) {
+    Replay out;
+    std::string error;
+    EXPECT_FALSE(decode_replay(bytes.data(), size, out, error)) << size;
+    EXPECT_FALSE(error.empty()) << size;
+  }
+}
+
+TEST(ReplayFileTest, BadFilesAreRefusedWithTheirReason) {
+  struct Case {
+    const char* name;
+    std::function<void(Replay&)> change_replay;
+    std::function<void(std::vector<unsigned char>&)> change_bytes;
+    const char* reason;
+  };
+  const auto none = [](Replay&) {};
+  const Case cases[] = {
+      {"garbage", none, [](auto& b) { b.assign(5000, 0xA5); }, "not a replay"},
+      {"one byte flipped", none, [](auto& b) { b[200] ^= 0x10; }, "damaged"},
+      {"another format version", none,
+       [](auto& b) {
+         put_u32(b, VERSION_AT, 2);
+         reseal(b);
+       },
+       "format version 2"},
+      {"another game version", [](Replay& r) { std::strcpy(r.game_version, "0.99"); }, nullptr,
+       "version 0.99"},
+      {"absurd iteration count", none,
+       [](auto& b) {
+         put_u32(b, ITERATIONS_AT, 0xFFFFFFFFu);
+         reseal(b);
+       },
+       "iterations"},
+      {"absurd checkpoint count", none,
+       [](auto& b) {
+         put_u32(b, CHECKPOINT_COUNT_AT, 0xFFFFFFFFu);
+         reseal(b);
+       },
+       "checkpoints"},
+      {"absurd run count", none,
+       [](auto& b) {
+         put_u32(b, CHECKPOINT_COUNT_AT + 4 + 2 * 8, 600);
+         reseal(b);
+       },
+       "cut short"},
+      {"runs that do not add up", [](Replay& r) { r.runs[0].count += 1; }, nullptr, "iterations"},
+      {"an empty run",
+       [](Replay& r) {
+         r.runs[3].count = 0;
+         r.iterations -= 50;
+       },
+       nullptr, "input"},
+      {"a checkpoint missing", [](Replay& r) { r.checkpoints.pop_back(); }, nullptr, "checkpoints"},
+      {"difficulty not the state's", [](Replay& r) { r.difficulty = 0; }, nullptr,
+       "does not match"},
+      {"start hash not the state's", [](Replay& r) { r.start_hash ^= 1; }, nullptr,
+       "does not match"},
+      {"a state of another size", [](Replay& r) { r.start_state.resize(4096); }, nullptr,
+       "4096 bytes"},
+      {"settings out of range", [](Replay& r) { r.settings.se_volume = 205; }, nullptr, "settings"},
+      {"bytes after the end", none,
+       [](auto& b) {
+         b.insert(b.end() - 8, 0);
+         reseal(b);
+       },
+       "after its end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Replay r = sample_replay();
+    c.change_replay(r);
+    std::vector<unsigned char> bytes = encode_replay(r);
+    if (c.change_bytes) c.change_bytes(bytes);
+    Replay out;
+    std::string error;
+    EXPECT_FALSE(decode_replay(bytes.data(), bytes.size(), out, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+TEST(ReplayFileTest, FilesThatCannotBeRepliesAreRefusedBeforeReading) {
+  TempDir dir;
+  // Sparse: larger than any replay without taking the disk space.
+  const std::string huge = dir.file("huge.zrp");
+  dir.write_text("huge.zrp", "");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(REPLAY_MAX_FILE_SIZE) + 1), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{dir.file("missing.zrp"), "cannot be read"},
+               {dir.path(), "cannot be read"},
+               {huge, "too large"}};
+  for (const auto& c : cases) {
+    Replay out;
+    std::string error;
+    EXPECT_FALSE(read_replay_file(c.path, out, error)) << c.path;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  const std::vector<unsigned char> bytes = encode_replay(sample_replay());
+  dir.write("good.zrp", bytes);
+  Replay out;
+  std::string error;
+  EXPECT_TRUE(read_replay_file(dir.file("good.zrp"), out, error)) << error;
+}
