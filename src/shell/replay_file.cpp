@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "shell/game.h"
 
@@ -164,6 +163,12 @@ bool read_state(Reader& r, std::vector<unsigned char>& state, std::string& error
   return true;
 }
 
+// Where a field of the game record sits in its bytes.
+size_t offset_in_game(const void* field) {
+  return static_cast<size_t>(static_cast<const unsigned char*>(field) -
+                             reinterpret_cast<const unsigned char*>(&g));
+}
+
 }  // namespace
 
 const char* replay_end_name(ReplayEnd end) {
@@ -300,9 +305,12 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   if (body.left() != 0) return fail("it has bytes after its end");
 
   // The header's own copies must agree with the state they describe.
-  const std::unique_ptr<Game> start = std::make_unique<Game>();
-  std::memcpy(static_cast<void*>(start.get()), rp.start_state.data(), sizeof(Game));
-  if (start->difficulty != rp.difficulty || start->rng_state != rp.rng_state)
+  int difficulty = 0;
+  uint64_t rng_state = 0;
+  std::memcpy(&difficulty, rp.start_state.data() + offset_in_game(&g.difficulty),
+              sizeof difficulty);
+  std::memcpy(&rng_state, rp.start_state.data() + offset_in_game(&g.rng_state), sizeof rng_state);
+  if (difficulty != rp.difficulty || rng_state != rp.rng_state)
     return fail("its header does not match its game state");
   if (hash_bytes(rp.start_state.data(), rp.start_state.size()) != rp.start_hash)
     return fail("its game state does not match its hash");

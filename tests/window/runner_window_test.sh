@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zentarok-run --window under a virtual X server: the scripted run plays in a real window and ends
 # in the same game state as the same run headless; --frame-times writes one interval a line for
-# every iteration. Usage: runner_window_test.sh RUNNER ASSET_DIR
+# every iteration. A recorded play with a pause in it is then watched in the window: it verifies as
+# it plays, and the pause menu is not shown. Usage: runner_window_test.sh RUNNER ASSET_DIR
 set -uo pipefail
 runner="$1" assets="$2"
 
@@ -57,3 +58,20 @@ if [ "$total" -lt 3500 ]; then
   echo "240 frames took only $total ms: the window run is not paced"; exit 1
 fi
 echo "window run: $headless, $lines intervals, $total ms"
+
+# Into play, a pause of 40 iterations, resumed, then to the end of the run.
+printf '6 Z\n10 Z\n12-100 Z\n110 Escape\n150 Z\n160-300 Z Left\n' >"$work/paused.txt"
+"$runner" --frames 300 --input "$work/paused.txt" --dir "$work/dir" --no-render \
+  --record "$work/play.zrp" >/dev/null || { echo "recording failed"; exit 1; }
+watched="$("$runner" --replay "$work/play.zrp" --window --dir "$work/dir" \
+  --frame-times "$work/watched.txt")" || { echo "watching the replay failed: $watched"; exit 1; }
+case "$watched" in
+  *"the final hash match"*) ;;
+  *) echo "the watched replay did not verify: $watched"; exit 1 ;;
+esac
+# The play has 288 iterations, 40 of them in the pause menu: those are not presented.
+shown="$(wc -l <"$work/watched.txt")"
+if [ "$shown" -ge 280 ]; then
+  echo "the pause menu was shown: $shown frames presented"; exit 1
+fi
+echo "watched: $watched; $shown intervals"
