@@ -9,6 +9,7 @@ ZENTAROK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
   xvfb xauth xdotool imagemagick
+  dpkg-dev desktop-file-utils appstream
 )
 
 install_missing_packages() {

@@ -29,7 +29,7 @@ TEST(AssetGenerator, SecondRunWritesIdenticalBytes) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
 
   int compared = 0;
-  for (const fs::path& sub : {fs::path("img"), fs::path("sound")}) {
+  for (const fs::path& sub : {fs::path("img"), fs::path("sound"), fs::path("icons")}) {
     for (const auto& entry : fs::recursive_directory_iterator(fresh / sub)) {
       if (!entry.is_regular_file()) continue;
       fs::path rel = fs::relative(entry.path(), fresh);

@@ -6,7 +6,10 @@
 namespace assetgen {
 
 void make_bullets(AssetSink& out);
-void make_player(AssetSink& out);  // ship, shot, hit mark, window icon
+void make_player(AssetSink& out);  // ship, shot, hit mark
+// The ship, level and nose up, centred at `centre` (it fills a 60 x 60 cell); flame 0..1.
+void ship_picture(Image& img, Vec2 centre, double flame);
+void make_icons(AssetSink& out);  // the game's icon, for the window and the desktop
 void make_enemies(AssetSink& out);
 void make_boss(AssetSink& out);  // boss and its HP gauge strips
 void make_items(AssetSink& out);

@@ -1,5 +1,4 @@
-// The player's ship (idle and banking cells), its shot, the slow-mode hit mark and the
-// window icon.
+// The player's ship (idle and banking cells), its shot and the slow-mode hit mark.
 #include <cmath>
 
 #include "art.h"
@@ -129,25 +128,16 @@ void make_hit_mark(AssetSink& out) {
   out.image("img/prayer/atari.png", img, Channels::Rgba);
 }
 
-void make_icon(AssetSink& out) {
-  constexpr int S = 64;
-  Image img(S, S);
-  fill(img, rounded_box({S / 2.0, S / 2.0}, {S / 2.0 - 1, S / 2.0 - 1}, 11),
-       linear({0, 0}, hex(0x2a1a6a), {0, double(S)}, hex(0x070521)));
-  light(img, {S * 0.35, S * 0.7}, S * 0.3, hex(0x6a2aaa, 0.5f));
-  light(img, {S * 0.8, S * 0.2}, 1.2, hex(0xffffff, 0.9f));
-  light(img, {S * 0.15, S * 0.25}, 0.9, hex(0xffffff, 0.8f));
-  ship(img, {S / 2.0, S / 2.0 + 1}, {}, 1.0);
-  out.image("img/icon.png", img, Channels::Rgba);
-}
-
 }  // namespace
 
 void make_player(AssetSink& out) {
   make_ship(out);
   make_shot(out);
   make_hit_mark(out);
-  make_icon(out);
+}
+
+void ship_picture(Image& img, Vec2 centre, double flame) {
+  ship(img, centre, {}, flame);
 }
 
 }  // namespace assetgen

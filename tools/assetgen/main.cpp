@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   if (images) {
     assetgen::make_bullets(sink);
     assetgen::make_player(sink);
+    assetgen::make_icons(sink);
     assetgen::make_enemies(sink);
     assetgen::make_boss(sink);
     assetgen::make_items(sink);

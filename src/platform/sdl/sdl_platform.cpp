@@ -81,7 +81,9 @@ SdlPlatform::~SdlPlatform() {
 int SdlPlatform::SetWindowIcon(int) {
   use_icon_ = true;
   if (window_ != nullptr) {
-    SDL_Surface* icon = make_window_icon();
+    // The generated icon when the assets have it; the one drawn in code otherwise.
+    SDL_Surface* icon = IMG_Load(asset_path("img/icon.png").c_str());
+    if (icon == nullptr) icon = make_window_icon();
     if (icon != nullptr) SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
