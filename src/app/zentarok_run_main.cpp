@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<Platform> platform =
       create_sdl_platform(options.window ? SdlMode::Window : SdlMode::Headless, asset_prefix);
   Platform* sdl = platform.get();
+  // A run that draws nothing need not decode a single picture.
+  if (!options.render) sdl_platform_set_pictures_shown(sdl, false);
   const SaveFrame save_frame = [sdl](const std::string& path) {
     return sdl_platform_save_png(sdl, path.c_str());
   };

@@ -104,8 +104,9 @@ void boss_attack_2() {
                    Ways{20});
   }
   for (Bullet& b : g.boss_group.bullet) {
+    if (b.flag <= 0) continue;
     const bool left = b.state == BOUNCES_LEFT.value, right = b.state == BOUNCES_RIGHT.value;
-    if (b.flag <= 0 || (!left && !right)) continue;
+    if (!left && !right) continue;
     if (left && b.x < REBOUND_LEFT) b.angle = PI - b.angle;
     if (right && b.x > REBOUND_RIGHT) b.angle = PI - b.angle;
     if (b.y < REBOUND_TOP) b.angle = PI2 - b.angle;
@@ -137,8 +138,9 @@ void boss_attack_4() {
               Ways{1});
   }
   for (Bullet& b : g.boss_group.bullet) {
+    if (b.flag <= 0) continue;
     const bool rising = b.state == RISES_LEFT.value || b.state == RISES_RIGHT.value;
-    if (b.flag > 0 && rising && b.y <= RISE_TOP) free_bullet(b);
+    if (rising && b.y <= RISE_TOP) free_bullet(b);
   }
   const int u = t % 180;
   if (u >= 77 && u <= 160 && t % 10 == 0) {

@@ -81,6 +81,9 @@ class Platform {
   virtual int SetFilterMode(int mode) = 0;
   // Clip rectangle from (x1, y1) inclusive to (x2, y2) exclusive.
   virtual int SetDrawArea(int x1, int y1, int x2, int y2) = 0;
+  // False when no drawing call can show anything (a run that renders nothing), so the game may
+  // leave out drawing work; the calls themselves stay valid and do nothing.
+  virtual bool DrawsAnything() const { return true; }
   virtual unsigned GetColorValue(int r, int g, int b) = 0;
 
   // Text in the default font. edge_color 0 draws no edge.

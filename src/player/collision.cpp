@@ -107,6 +107,10 @@ void graded_hit(int loss, int sound) {
 int hit_test(double x1, double y1, double x2, double y2, double r1, double r2, double speed,
              double angle) {
   const double r = r1 + r2;
+  // Every point tested lies within `speed` of (x1, y1): farther off than that, with a pixel to
+  // spare for rounding, nothing can touch, and the path need not be walked.
+  const double dx = x1 - x2, dy = y1 - y2, reach = r + speed + 1;
+  if (dx * dx + dy * dy > reach * reach) return 0;
   // Radii that add up to nothing would walk the path forever; no object in the game has them.
   if (r > 0 && r < speed) {
     // Moved farther than the two radii: walk the path from last frame's position in steps of r.

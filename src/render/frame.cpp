@@ -47,6 +47,11 @@ void draw_frame_rate() {
 }  // namespace
 
 void draw_play_frame() {
+  if (!pf->DrawsAnything()) {
+    // Nothing would be seen; only the boss title's once-per-play mark is kept up.
+    boss_track_title();
+    return;
+  }
   dim();
   if (spell_background_shown()) {
     draw_spell_background();

@@ -82,6 +82,7 @@ class ScriptedPlatform : public Platform {
     return render_ ? inner_->SetDrawBrightness(r, g, b) : 0;
   }
   int SetFilterMode(int mode) override { return render_ ? inner_->SetFilterMode(mode) : 0; }
+  bool DrawsAnything() const override { return render_ && inner_->DrawsAnything(); }
   int SetDrawArea(int x1, int y1, int x2, int y2) override {
     return render_ ? inner_->SetDrawArea(x1, y1, x2, y2) : 0;
   }

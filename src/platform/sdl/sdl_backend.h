@@ -250,6 +250,7 @@ class SdlPlatform final : public Platform {
   void set_input(const char* keys, int pad_word);
   int play_count(int sound);
   const std::string& start_error() const { return start_error_; }
+  void set_pictures_shown(bool shown) { pictures_shown_ = shown; }
 
  private:
   bool headless() const { return mode_ == SdlMode::Headless; }
@@ -332,6 +333,8 @@ class SdlPlatform final : public Platform {
   std::vector<uint32_t> presented_;  // headless: the last presented frame, ARGB
   bool presented_valid_ = false;
 
+  // Headless: false when no picture will ever be shown, so loading checks files without decoding.
+  bool pictures_shown_ = true;
   DrawState draw_;
   ImageState images_;
   TextState text_;

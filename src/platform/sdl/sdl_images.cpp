@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/sdl/png_check.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -88,6 +89,9 @@ int SdlPlatform::LoadImageCells(const char* path, int total, int across, int dow
     images_.loader.wake.notify_one();
     width = whole ? 0 : across * cell_w;
     height = whole ? 0 : down * cell_h;
+  } else if (headless() && !pictures_shown_) {
+    // Nothing is ever drawn: the file is checked whole and its size read, and no texture is made.
+    if (!check_png_file(path, &width, &height)) return -1;
   } else {
     SDL_Surface* surface = decode_png(path);
     const bool made = make_texture(images_.slots[static_cast<size_t>(slot)], surface);

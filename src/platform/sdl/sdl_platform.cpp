@@ -67,6 +67,10 @@ void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word) 
   if (SdlPlatform* sdl = as_sdl(platform)) sdl->set_input(keys, pad_word);
 }
 
+void sdl_platform_set_pictures_shown(Platform* platform, bool shown) {
+  if (SdlPlatform* sdl = as_sdl(platform)) sdl->set_pictures_shown(shown);
+}
+
 int sdl_platform_play_count(Platform* platform, int sound) {
   SdlPlatform* sdl = as_sdl(platform);
   return sdl != nullptr ? sdl->play_count(sound) : 0;

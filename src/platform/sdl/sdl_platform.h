@@ -29,5 +29,10 @@ bool sdl_platform_read_pixel(Platform* platform, int x, int y, uint32_t* argb);
 // operations report from now on, in place of real devices.
 void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word);
 
+// Headless: whether pictures will ever be shown (the runner without rendering says no). With
+// false, loading a picture checks the whole file and reads its size but decodes no pixels: the
+// handles, the cells and which files fail are the same, and drawing such a picture does nothing.
+void sdl_platform_set_pictures_shown(Platform* platform, bool shown);
+
 // How many times PlaySound has started `sound` since it was loaded.
 int sdl_platform_play_count(Platform* platform, int sound);
