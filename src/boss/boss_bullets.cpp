@@ -8,6 +8,8 @@
 
 namespace {
 
+BulletHeading boss_heading[BOSS_BULLET_MAX];
+
 int free_index_from(int from) {
   for (int k = from; k < BOSS_BULLET_MAX; k++) {
     if (g.boss_group.bullet[k].flag == 0) return k;
@@ -48,10 +50,11 @@ void boss_fire(double x, double y, double angle, double step, double speed, int 
 
 void boss_bullets_move() {
   g.boss_time -= 1;
-  for (Bullet& b : g.boss_group.bullet) {
+  for (int k = 0; k < BOSS_BULLET_MAX; ++k) {
+    Bullet& b = g.boss_group.bullet[k];
     if (b.flag <= 0) continue;
     if (b.cnt == 0) b.color = color_for_difficulty(b.color);
-    bullet_fly(b);
+    bullet_fly(b, boss_heading[k]);
   }
   g.boss_group.cnt += 1;
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+BulletHeading group_heading[BULLET_GROUP_MAX][GROUP_BULLET_MAX];
+
 bool owner_present(const BulletGroup& grp) {
   return g.enemy[grp.owner].flag == 1;
 }
@@ -45,9 +47,11 @@ void bullet_group_move(int group) {
   BulletGroup& grp = g.bullet_group[group];
   if (!owner_present(grp)) grp.flag = GROUP_OWNER_GONE;
   bool any_live = false;
-  for (Bullet& b : grp.bullet) {
+  BulletHeading* heading = group_heading[group];
+  for (int k = 0; k < GROUP_BULLET_MAX; ++k) {
+    Bullet& b = grp.bullet[k];
     if (b.flag <= 0) continue;
-    if (bullet_fly(b)) any_live = true;
+    if (bullet_fly(b, heading[k])) any_live = true;
   }
   if (!any_live && !owner_present(grp)) grp.flag = GROUP_FREE;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "enemy/enemy_state.h"
 #include "enemy/field_margin.h"
@@ -14,11 +16,28 @@ inline void free_bullet(Bullet& b) {
   b.grazed = 0;
 }
 
+// The cosine and sine of the angle a bullet slot last flew along. Most bullets keep their angle,
+// so flight looks them up instead of working them out every frame; the values are the very ones
+// std::cos and std::sin give, so nothing about the flight changes. Not part of the game record:
+// any angle not seen before is simply worked out again.
+struct BulletHeading {
+  uint64_t angle_bits = 0;  // of angle 0.0
+  double cos = 1.0;
+  double sin = 0.0;
+};
+
 // One frame of flight along its angle. False once it is beyond the field's margin, and then the
-// slot is free again.
-inline bool bullet_fly(Bullet& b) {
-  b.x += std::cos(b.angle) * b.speed;
-  b.y += std::sin(b.angle) * b.speed;
+// slot is free again. `heading` is the slot's own.
+inline bool bullet_fly(Bullet& b, BulletHeading& heading) {
+  uint64_t bits;
+  std::memcpy(&bits, &b.angle, sizeof bits);
+  if (bits != heading.angle_bits) {
+    heading.angle_bits = bits;
+    heading.cos = std::cos(b.angle);
+    heading.sin = std::sin(b.angle);
+  }
+  b.x += heading.cos * b.speed;
+  b.y += heading.sin * b.speed;
   b.cnt += 1;
   if (!beyond_field(b.x, b.y, BULLET_MARGIN)) return true;
   free_bullet(b);

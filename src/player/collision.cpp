@@ -1,5 +1,6 @@
 #include "player/collision.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemy/bullets.h"
@@ -64,7 +65,20 @@ int graze_target() {
   return g.difficulty == 0 ? GRAZE_EXTEND_NORMAL : GRAZE_EXTEND_HARD;
 }
 
+// True when neither the graze test nor the hit test can reach the bullet this frame (see
+// hit_test's own shortcut) and no extra ship is due, so meeting the ship would change nothing.
+static_assert(GRAZE_RADIUS_HEAVY >= GRAZE_RADIUS_DEADLY && GRAZE_RADIUS_HEAVY >= SHIP_CORE_RADIUS,
+              "the reach below must cover every test bullet_meets_ship makes");
+bool out_of_reach(const Bullet& b) {
+  const Player& p = g.player;
+  if (p.extend_done == 0 && p.graze >= graze_target()) return false;
+  const double reach = bullet_range(b) + GRAZE_RADIUS_HEAVY + std::max(b.speed, 0.0) + 1;
+  const double dx = b.x - p.x, dy = b.y - p.y;
+  return dx * dx + dy * dy > reach * reach;
+}
+
 void bullet_meets_ship(Bullet& b) {
+  if (out_of_reach(b)) return;
   Player& p = g.player;
   if (p.extend_done == 0) {
     if (bullet_grazes(b) && b.grazed == 0) {
@@ -109,7 +123,7 @@ int hit_test(double x1, double y1, double x2, double y2, double r1, double r2, d
   const double r = r1 + r2;
   // Every point tested lies within `speed` of (x1, y1): farther off than that, with a pixel to
   // spare for rounding, nothing can touch, and the path need not be walked.
-  const double dx = x1 - x2, dy = y1 - y2, reach = r + speed + 1;
+  const double dx = x1 - x2, dy = y1 - y2, reach = r + std::max(speed, 0.0) + 1;
   if (dx * dx + dy * dy > reach * reach) return 0;
   // Radii that add up to nothing would walk the path forever; no object in the game has them.
   if (r > 0 && r < speed) {
