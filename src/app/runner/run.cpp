@@ -88,6 +88,9 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   // The run's first play, kept as a replay when --record asks for one.
   Replay recorded;
   ReplayRecorder recorder([&recorded](Replay&& replay) { recorded = std::move(replay); }, true);
+  // Only a run asked to record one follows it: the state hashes of its checkpoints cost more
+  // than the rest of a headless run.
+  ReplayRecorder* const recording = options.record.empty() ? nullptr : &recorder;
   const std::string record_path = from_start_dir(options.record);
   std::vector<Screenshot> shots = options.screenshots;
   for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
@@ -116,9 +119,9 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   bool running = present();
   for (int iter = 0; running && iter < options.frames; ++iter) {
     scripted.begin_iteration(script.held_at(iter));
-    recorder.before_iteration();
+    if (recording != nullptr) recording->before_iteration();
     if (!main_loop_body()) break;
-    recorder.after_iteration();
+    if (recording != nullptr) recording->after_iteration();
     result.iterations = iter + 1;
     const bool last = iter + 1 == options.frames;
     if (dump.is_open() && ((iter + 1) % options.dump_every == 0 || last)) {
@@ -143,7 +146,7 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
     line += '\n';
     dump.write(line);
   }
-  recorder.loop_ended(ReplayEnd::RunEnd);
+  if (recording != nullptr) recording->loop_ended(ReplayEnd::RunEnd);
   game_shutdown();
   pf = previous;
   result.hash = game_hash();
