@@ -8,7 +8,7 @@ ZENTAROK_PACKAGES=(
   fontconfig fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3
   dpkg-dev desktop-file-utils appstream
 )
 

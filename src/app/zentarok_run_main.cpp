@@ -14,6 +14,7 @@ const char kUsage[] =
     "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
     "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
     "                    [--hash] [--window [--frame-times FILE]] [--record FILE.zrp]\n"
+    "                    [--save-state I:FILE]\n"
     "       zentarok-run --replay FILE.zrp [--window [--frame-times FILE]] [--dir DIR] [--hash]\n";
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/runner/run.h"
 
+#include "app/runner/state_file.h"
 #include "fakes/game_fixture.h"
 #include "fakes/temp_dir.h"
 #include "player/collision.h"
@@ -165,4 +166,32 @@ TEST_F(RunTest, GodModeIsOnlyOnWhenAsked) {
   EXPECT_TRUE(god_mode);
   run(options(1));
   EXPECT_FALSE(god_mode);
+}
+
+TEST_F(RunTest, SavedStateIsTheRecordOfItsIterationAndDamagedFilesAreRefused) {
+  RunOptions o = options(40, "6 Z\n10 Z\n12-39 Left Up LShift\n");
+  o.save_state = {30, dir.file("frame.state")};
+  ASSERT_EQ(run(o).status, 0);
+  const JsonValue at30 = dump()[30];
+  auto saved = std::make_unique<Game>();
+  ASSERT_TRUE(read_state_file(dir.file("frame.state"), *saved));
+  EXPECT_EQ(saved->global_frame, at30["global_frame"].as_int());
+  EXPECT_EQ(saved->player.x, at30["player"]["x"].number);
+  EXPECT_EQ(saved->player.y, at30["player"]["y"].number);
+  EXPECT_EQ(saved->func_state, 100);
+
+  // A file cut short, a foreign file and a missing one leave the record untouched.
+  const std::vector<unsigned char> whole = dir.read("frame.state");
+  dir.write_text("short.state", std::string(whole.begin(), whole.end() - 3));
+  dir.write_text("other.state", "not a state file");
+  const int frame_before = saved->global_frame;
+  for (const char* name : {"short.state", "other.state", "missing.state"}) {
+    EXPECT_FALSE(read_state_file(dir.file(name), *saved)) << name;
+    EXPECT_EQ(saved->global_frame, frame_before) << name;
+  }
+
+  o.save_state.path = dir.file("no/such/dir/frame.state");
+  const RunResult unwritable = run(o);
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_NE(unwritable.error.find("frame.state"), std::string::npos);
 }

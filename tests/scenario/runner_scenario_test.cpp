@@ -133,6 +133,11 @@ TEST(RunnerScenarioTest, BadInputEndsWithStatusTwoAndOneMessage) {
        {"--frames", "5", "--window", "--screenshot", "2:s.png"},
        "--window"},
       {"frame times headless", "", {"--frames", "5", "--frame-times", "t.txt"}, "--window"},
+      {"save-state without a file", "", {"--frames", "5", "--save-state", "3"}, "--save-state"},
+      {"unwritable state",
+       "",
+       {"--frames", "5", "--save-state", "2:/nonexistent/f.state"},
+       "f.state"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

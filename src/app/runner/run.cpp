@@ -13,6 +13,7 @@
 #include "app/runner/input_script.h"
 #include "app/runner/scripted_platform.h"
 #include "app/runner/state_dump.h"
+#include "app/runner/state_file.h"
 #include "player/collision.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
@@ -94,6 +95,7 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   const std::string record_path = from_start_dir(options.record);
   std::vector<Screenshot> shots = options.screenshots;
   for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
+  const std::string state_path = from_start_dir(options.save_state.path);
   if (!options.dir.empty() && chdir(options.dir.c_str()) != 0)
     return failure(2, "cannot enter directory " + options.dir + ": " + strerror(errno));
 
@@ -131,7 +133,12 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
       dump.write(line);
       last_dumped = iter;
     }
-    running = present();
+    if (iter == options.save_state.iter && !write_state_file(state_path, g)) {
+      result.status = 2;
+      result.error = "cannot write state file " + state_path;
+      running = false;
+    }
+    running = running && present();
     for (const Screenshot& shot : shots) {
       if (shot.iter != iter || save_frame(shot.path)) continue;
       result.status = 2;

@@ -75,7 +75,8 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
     const bool takes_value = option == "--frames" || option == "--input" || option == "--seed" ||
                              option == "--dir" || option == "--dump" || option == "--dump-every" ||
                              option == "--screenshot" || option == "--frame-times" ||
-                             option == "--replay" || option == "--record";
+                             option == "--replay" || option == "--record" ||
+                             option == "--save-state";
     if (!takes_value) {
       error = "unknown option \"" + option + "\"";
       return false;
@@ -110,6 +111,8 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
       ok = !out.frame_times.empty();
     } else if (option == "--dump-every") {
       ok = parse_count(value, 1, out.dump_every);
+    } else if (option == "--save-state") {
+      ok = parse_screenshot(value, out.save_state);
     } else {
       Screenshot shot;
       ok = parse_screenshot(value, shot);

@@ -18,6 +18,7 @@ struct RunOptions {
   std::string dump;  // empty: no dump; "-": standard output
   int dump_every = 1;
   std::vector<Screenshot> screenshots;
+  Screenshot save_state{-1, {}};  // the game record after that iteration, for the benchmarks
   bool god = false;
   bool render = true;
   bool hash = false;
