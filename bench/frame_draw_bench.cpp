@@ -29,6 +29,7 @@ enum Where { HEADLESS = 0, OPENGL = 1, SOFTWARE = 2 };
 enum Frame { HEAVY = 0, DENSEST = 1 };
 
 const char* const kDriver[] = {"", "opengl", "software"};
+const char* const kWhereName[] = {"headless", "opengl", "software"};
 const char kNoDisplay[] =
     "no display: run the window benchmarks under a virtual X server "
     "(scripts/bench-window)";
@@ -95,6 +96,13 @@ void BM_PlatformFrame(benchmark::State& state) {
       pf->ClearScreen();
       draw_play_frame();
       pf->PresentFrame();
+    }
+    // The picture itself, for a person to look at.
+    const char* shots = std::getenv("ZENTAROK_BENCH_SHOTS");
+    if (shots != nullptr && shots[0] != '\0') {
+      const std::string name = std::string(shots) + "/" + kWhereName[where] + "-" +
+                               (frame == HEAVY ? "heavy" : "densest") + ".png";
+      sdl_platform_save_png(pf, name.c_str());
     }
   }
   pf = nullptr;

@@ -19,7 +19,9 @@ Rgb rgb_of(uint32_t argb) {
              static_cast<int>(argb & 0xFF)};
 }
 
-class HeadlessDrawing : public ::testing::Test {
+// Each case runs twice: sprites drawn one by one (the software renderer's way) and gathered into
+// the vertex batch (the accelerated renderer's way), so the batch keeps order, clip and state.
+class HeadlessDrawing : public ::testing::TestWithParam<bool> {
  protected:
   TempDir dir;
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Headless);
@@ -27,9 +29,11 @@ class HeadlessDrawing : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_EQ(p.InitLibrary(), 0);
+    sdl_platform_batch_sprites(&p, batched());
     ASSERT_EQ(p.SetDrawTarget(SCREEN_BACK), 0);
     ASSERT_EQ(p.ClearScreen(), 0);
   }
+  bool batched() const { return GetParam(); }
 
   int solid_image(const std::string& name, int w, int h, uint32_t argb) {
     const std::string path = dir.file(name);
@@ -60,7 +64,7 @@ void expect_near(Rgb got, Rgb want, int tolerance, const char* what) {
   EXPECT_NEAR(got.b, want.b, tolerance) << what;
 }
 
-TEST_F(HeadlessDrawing, BlendModesMixTheImageWithTheBackgroundByTheClampedLevel) {
+TEST_P(HeadlessDrawing, BlendModesMixTheImageWithTheBackgroundByTheClampedLevel) {
   const int image = solid_image("orange.png", 8, 8, 0xFFC86400);  // (200, 100, 0)
   ASSERT_NE(image, INVALID_HANDLE);
   struct Case {
@@ -84,7 +88,7 @@ TEST_F(HeadlessDrawing, BlendModesMixTheImageWithTheBackgroundByTheClampedLevel)
   }
 }
 
-TEST_F(HeadlessDrawing, TransparencyFlagDecidesWhetherTheImageAlphaIsUsed) {
+TEST_P(HeadlessDrawing, TransparencyFlagDecidesWhetherTheImageAlphaIsUsed) {
   const int image = solid_image("clear.png", 4, 4, 0x00FF0000);  // red, fully transparent
   fill_screen(0, 255, 0);
   p.DrawImage(10, 10, image, 1);
@@ -94,7 +98,7 @@ TEST_F(HeadlessDrawing, TransparencyFlagDecidesWhetherTheImageAlphaIsUsed) {
   expect_near(pixel(21, 11), Rgb{255, 0, 0}, 0, "opaque draw copies the colour");
 }
 
-TEST_F(HeadlessDrawing, BrightnessMultipliesImagesAndRectangles) {
+TEST_P(HeadlessDrawing, BrightnessMultipliesImagesAndRectangles) {
   const int white = solid_image("white.png", 4, 4, 0xFFFFFFFF);
   ASSERT_EQ(p.SetDrawBrightness(128, 255, 0), 0);
   p.DrawImage(0, 0, white, 1);
@@ -110,7 +114,7 @@ TEST_F(HeadlessDrawing, BrightnessMultipliesImagesAndRectangles) {
   expect_near(pixel(31, 1), Rgb{255, 255, 255}, 0, "restored");
 }
 
-TEST_F(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
+TEST_P(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
   const int white = solid_image("white.png", 64, 64, 0xFFFFFFFF);
   ASSERT_EQ(p.SetDrawArea(32, 16, 48, 40), 0);
   p.DrawRect(0, 0, SCREEN_W, SCREEN_H, p.GetColorValue(255, 0, 0), 1);
@@ -134,7 +138,7 @@ TEST_F(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
   }
 }
 
-TEST_F(HeadlessDrawing, RectanglesAreFilledOrOutlinedWithTheRightEdgeExclusive) {
+TEST_P(HeadlessDrawing, RectanglesAreFilledOrOutlinedWithTheRightEdgeExclusive) {
   const unsigned red = p.GetColorValue(255, 0, 0);
   p.DrawRect(10, 10, 20, 20, red, 1);
   p.DrawRect(30, 10, 40, 20, red, 0);
@@ -146,7 +150,7 @@ TEST_F(HeadlessDrawing, RectanglesAreFilledOrOutlinedWithTheRightEdgeExclusive) 
   expect_near(pixel(35, 15), Rgb{0, 0, 0}, 0, "outline inside");
 }
 
-TEST_F(HeadlessDrawing, RotatedDrawsTurnScaleAndMirrorAboutTheCentre) {
+TEST_P(HeadlessDrawing, RotatedDrawsTurnScaleAndMirrorAboutTheCentre) {
   // A 20 x 4 bar: red on its left half, green on its right.
   const std::string path = dir.file("bar.png");
   ASSERT_TRUE(
@@ -171,7 +175,7 @@ TEST_F(HeadlessDrawing, RotatedDrawsTurnScaleAndMirrorAboutTheCentre) {
   expect_near(pixel(308, 100), Rgb{255, 0, 0}, 0, "mirrored, right");
 }
 
-TEST_F(HeadlessDrawing, FloatPositionsAndSamplingModes) {
+TEST_P(HeadlessDrawing, FloatPositionsAndSamplingModes) {
   // Two pixels, black and white, stretched ten times: nearest keeps hard halves, bilinear blends.
   const std::string path = dir.file("pair.png");
   ASSERT_TRUE(write_png(path, 2, 1, [](int x, int) { return x == 0 ? 0xFF000000u : 0xFFFFFFFFu; }));
@@ -197,7 +201,7 @@ TEST_F(HeadlessDrawing, FloatPositionsAndSamplingModes) {
   EXPECT_TRUE(at300.r == 0 || at301.r == 255) << "float position lands at 300 or 301";
 }
 
-TEST_F(HeadlessDrawing, CellsAreCutInReadingOrderAndDrawnFromOneSheet) {
+TEST_P(HeadlessDrawing, CellsAreCutInReadingOrderAndDrawnFromOneSheet) {
   // A 3 x 2 sheet of 4 x 4 cells, each a colour of its own.
   const uint32_t colours[] = {0xFF100000, 0xFF200000, 0xFF300000,
                               0xFF400000, 0xFF500000, 0xFF600000};
@@ -216,7 +220,7 @@ TEST_F(HeadlessDrawing, CellsAreCutInReadingOrderAndDrawnFromOneSheet) {
   }
 }
 
-TEST_F(HeadlessDrawing, CellsBeyondThePictureStayInvalid) {
+TEST_P(HeadlessDrawing, CellsBeyondThePictureStayInvalid) {
   const std::string path = dir.file("small.png");
   ASSERT_TRUE(write_solid_png(path, 8, 4, 0xFFFFFFFF));
   int cells[4];
@@ -227,7 +231,7 @@ TEST_F(HeadlessDrawing, CellsBeyondThePictureStayInvalid) {
   EXPECT_EQ(cells[3], INVALID_HANDLE);
 }
 
-TEST_F(HeadlessDrawing, CaptureCopiesTheScreenDrawnSoFar) {
+TEST_P(HeadlessDrawing, CaptureCopiesTheScreenDrawnSoFar) {
   const int capture = p.MakeScreenImage(SCREEN_W, SCREEN_H, 0);
   ASSERT_NE(capture, INVALID_HANDLE);
   p.DrawRect(0, 0, 320, 480, p.GetColorValue(255, 0, 0), 1);
@@ -249,7 +253,7 @@ TEST_F(HeadlessDrawing, CaptureCopiesTheScreenDrawnSoFar) {
   expect_near(pixel(5, 5), Rgb{0, 255, 0}, 0, "screen after capture");
 }
 
-TEST_F(HeadlessDrawing, TextRendersIncludingJapaneseAndItsEdge) {
+TEST_P(HeadlessDrawing, TextRendersIncludingJapaneseAndItsEdge) {
   ASSERT_EQ(p.DrawText(10, 10, "体験版　Ver:1.00", p.GetColorValue(255, 255, 255),
                        p.GetColorValue(255, 0, 0)),
             0);
@@ -267,7 +271,7 @@ TEST_F(HeadlessDrawing, TextRendersIncludingJapaneseAndItsEdge) {
   EXPECT_GT(red, 30) << "the edge is drawn";
 }
 
-TEST_F(HeadlessDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {
+TEST_P(HeadlessDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {
   auto lit_pixels = [&] {
     int lit = 0;
     for (int y = 0; y < 20; ++y)
@@ -284,7 +288,7 @@ TEST_F(HeadlessDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {
   EXPECT_EQ(lit_pixels(), 0);
 }
 
-TEST_F(HeadlessDrawing, SavesThePresentedFrameAsPng) {
+TEST_P(HeadlessDrawing, SavesThePresentedFrameAsPng) {
   p.DrawRect(0, 0, 10, 10, p.GetColorValue(0, 255, 0), 1);
   EXPECT_EQ(p.PresentFrame(), 0);
   const std::string path = dir.file("frame.png");
@@ -303,7 +307,7 @@ TEST_F(HeadlessDrawing, SavesThePresentedFrameAsPng) {
   EXPECT_EQ(a, 255);
 }
 
-TEST_F(HeadlessDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
+TEST_P(HeadlessDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
   p.SetAsyncLoading(1);
   const int image = solid_image("async.png", 4, 4, 0xFFFFFFFF);
   EXPECT_EQ(p.PendingLoadCount(), 0);
@@ -312,7 +316,7 @@ TEST_F(HeadlessDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
   EXPECT_EQ(present_and_read(1, 1).r, 255);
 }
 
-TEST_F(HeadlessDrawing, InvalidHandlesDoNothingAndReportFailure) {
+TEST_P(HeadlessDrawing, InvalidHandlesDoNothingAndReportFailure) {
   const int image = solid_image("white.png", 4, 4, 0xFFFFFFFF);
   const int old_image = solid_image("old.png", 4, 4, 0xFFFFFFFF);
   const std::string ogg = dir.file("tone.ogg");
@@ -358,6 +362,86 @@ TEST_F(HeadlessDrawing, InvalidHandlesDoNothingAndReportFailure) {
   EXPECT_NE(fresh, old_image) << "handles are not reused";
   EXPECT_EQ(p.DrawImage(0, 0, fresh, 0), 0);
 }
+
+TEST_P(HeadlessDrawing, LaterDrawsCoverEarlierOnesAcrossEveryFlush) {
+  // Two 8 x 8 cells of one sheet (one texture, so one batch): white and blue.
+  const std::string path = dir.file("pair.png");
+  ASSERT_TRUE(write_png(path, 16, 8, [](int x, int) { return x < 8 ? 0xFFFFFFFFu : 0xFF0000FFu; }));
+  int cells[2];
+  ASSERT_EQ(p.LoadImageCells(path.c_str(), 2, 2, 1, 8, 8, cells), 0);
+  const int white = cells[0], blue = cells[1];
+  p.SetBlendMode(BLEND_ALPHA, 255);
+  // Within one batch: the blue cell overlaps the white one's right half.
+  p.DrawImage(10, 10, white, 1);
+  p.DrawImage(14, 10, blue, 1);
+  // A rectangle between two sprites.
+  p.DrawImage(30, 10, white, 1);
+  p.DrawRect(34, 10, 42, 18, p.GetColorValue(0, 255, 0), 1);
+  p.DrawImage(38, 10, blue, 1);
+  // A clip change between two sprites of the sheet: the first is cut, the second not.
+  p.SetDrawArea(60, 0, 64, SCREEN_H);
+  p.DrawImage(60, 10, white, 1);
+  p.SetDrawArea(0, 0, SCREEN_W, SCREEN_H);
+  p.DrawImage(60, 30, white, 1);
+  // Text between sprites: over the white square, under the blue one drawn after it.
+  p.SetBlendMode(BLEND_NONE, 0);
+  for (int x = 100; x < 164; x += 8)
+    for (int y = 100; y < 132; y += 8) p.DrawImage(x, y, white, 0);
+  p.DrawText(100, 104, "HHHHHHHH", p.GetColorValue(255, 0, 0), 0);
+  for (int y = 100; y < 132; y += 8) p.DrawImage(100, y, blue, 0);
+  p.DrawImage(108, 100, blue, 0);
+  p.DrawImage(108, 108, blue, 0);
+  p.DrawImage(108, 116, blue, 0);
+  p.DrawImage(108, 124, blue, 0);
+  EXPECT_EQ(p.PresentFrame(), 0);
+
+  const struct {
+    int x, y;
+    Rgb want;
+    const char* what;
+  } cases[] = {
+      {12, 12, {255, 255, 255}, "first sprite"},
+      {15, 12, {0, 0, 255}, "the later sprite of the batch on top"},
+      {32, 12, {255, 255, 255}, "sprite before the rectangle"},
+      {35, 12, {0, 255, 0}, "rectangle over it"},
+      {39, 12, {0, 0, 255}, "sprite after the rectangle over that"},
+      {63, 12, {255, 255, 255}, "inside the narrow clip"},
+      {65, 12, {0, 0, 0}, "cut by the narrow clip"},
+      {65, 32, {255, 255, 255}, "the clip lifted for the next sprite"},
+  };
+  for (const auto& c : cases) expect_near(pixel(c.x, c.y), c.want, 0, c.what);
+  int red_on_white = 0, red_on_blue = 0;
+  for (int y = 100; y < 132; ++y) {
+    for (int x = 100; x < 164; ++x) {
+      const Rgb c = pixel(x, y);
+      const bool red = c.r > 128 && c.g < 128 && c.b < 128;
+      (x < 116 ? red_on_blue : red_on_white) += red ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red_on_white, 20) << "the text lies over the sprites drawn before it";
+  EXPECT_EQ(red_on_blue, 0) << "the sprites drawn after the text cover it";
+}
+
+TEST_P(HeadlessDrawing, CaptureHoldsTheSpritesDrawnBeforeIt) {
+  const int image = solid_image("green.png", 16, 16, 0xFF00FF00);
+  const int capture = p.MakeScreenImage(SCREEN_W, SCREEN_H, 0);
+  ASSERT_NE(capture, INVALID_HANDLE);
+  p.SetBlendMode(BLEND_ALPHA, 255);
+  p.DrawImage(40, 40, image, 1);
+  ASSERT_EQ(p.CaptureScreen(0, 0, SCREEN_W, SCREEN_H, capture), 0);
+  p.DrawImage(80, 40, image, 1);  // after the capture: on the screen only
+  p.ClearScreen();
+  p.SetBlendMode(BLEND_NONE, 0);
+  p.DrawImage(0, 0, capture, 0);
+  EXPECT_EQ(p.PresentFrame(), 0);
+  expect_near(pixel(45, 45), Rgb{0, 255, 0}, 0, "captured sprite");
+  expect_near(pixel(85, 45), Rgb{0, 0, 0}, 0, "drawn after the capture");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprites, HeadlessDrawing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Batched" : "OneByOne";
+                         });
 
 TEST(HeadlessPlatform, OperationsBeforeStartOrAfterEndAreHarmless) {
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Headless);

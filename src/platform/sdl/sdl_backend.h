@@ -18,25 +18,51 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/atlas_packer.h"
 #include "platform/sdl/music_stream.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sprite_batch.h"
 
 // Handles of each kind start at their own base, so a sound handle passed where an image is
 // expected (or a zeroed field) is never mistaken for a live one.
 constexpr int IMAGE_HANDLE_BASE = 0x100000;
 constexpr int SOUND_HANDLE_BASE = 0x200000;
 
+// ---- atlas ----
+
+// Loaded pictures are packed into a few large pages, so that consecutive sprites share a
+// texture and draw together. Each page is made twice, once for each sampling, so a change
+// between nearest and bilinear is a change of texture like any other, never a flush of its own.
+struct AtlasPage {
+  SDL_Texture* texture[2] = {};  // indexed by FILTER_NEAREST, FILTER_BILINEAR
+  AtlasPacker packer;
+  explicit AtlasPage(int size) : packer(size, size) {}
+};
+
+struct Atlas {
+  int page_size = 0;
+  std::vector<AtlasPage> pages;
+};
+
+// Where a picture sits: on a page, at (x, y).
+struct AtlasPlace {
+  int page = -1;
+  int x = 0, y = 0;
+};
+
 // ---- images ----
 
 enum class TextureState { Pending, Ready, Failed };
 
-// One texture per loaded file; the cells cut from it share it and differ by source rectangle,
-// so draws of one sprite sheet stay in one batch.
+// One place per loaded file: on an atlas page, or a texture of its own (screen images, and a
+// picture too large for a page). The cells cut from it differ by source rectangle only.
 struct TextureSlot {
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;  // its own texture, or nullptr when it sits in the atlas
+  AtlasPlace place;
+  int w = 0, h = 0;  // the picture's size
   TextureState state = TextureState::Failed;
   bool has_alpha = true;
-  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;  // of its own texture
 };
 
 struct ImageRecord {
@@ -72,6 +98,7 @@ struct ImageState {
   size_t first_live_image = 0;
   bool async = false;
   AsyncLoader loader;
+  Atlas atlas;
 };
 
 // ---- drawing ----
@@ -87,7 +114,7 @@ struct DrawState {
 // ---- text ----
 
 struct Glyph {
-  SDL_Texture* texture = nullptr;  // white, tinted per draw; nullptr for blank glyphs
+  AtlasPlace place;  // white, tinted per draw; page -1 for blank glyphs
   int w = 0, h = 0;
   int advance = 0;
 };
@@ -101,6 +128,7 @@ struct TextState {
   int line_skip = 16;
   std::unordered_map<uint32_t, Glyph> plain_glyphs;
   std::unordered_map<uint32_t, Glyph> edge_glyphs;
+  Atlas atlas;  // the glyphs' own pages, kept when the images are deleted
   char debug[DEBUG_LINES][DEBUG_LINE_BYTES] = {};
   int debug_count = 0;
 };
@@ -248,6 +276,7 @@ class SdlPlatform final : public Platform {
   bool save_png(const char* path);
   bool read_pixel(int x, int y, uint32_t* argb);
   void set_input(const char* keys, int pad_word);
+  void batch_sprites(bool on);
   int play_count(int sound);
   const std::string& start_error() const { return start_error_; }
   void set_pictures_shown(bool shown) { pictures_shown_ = shown; }
@@ -267,9 +296,15 @@ class SdlPlatform final : public Platform {
   void copy_presented_frame();
 
   // sdl_render.cpp
-  int draw_image(const SDL_FRect& dst, double degrees, bool mirror, int image, int transparent);
-  bool prepare_texture(TextureSlot& slot, int transparent);
+  int draw_image(const SDL_FRect& dst, double radians, bool mirror, int image, int transparent);
+  void draw_quad(SDL_Texture* texture, int tex_w, int tex_h, SDL_BlendMode blend, SDL_Color color,
+                 const SDL_Rect& src, const SDL_FRect& dst, double radians, bool mirror);
+  void flush_sprites();
   void apply_clip();
+
+  // sdl_atlas.cpp
+  bool atlas_add(Atlas& atlas, SDL_Surface* surface, AtlasPlace& place);
+  void atlas_clear(Atlas& atlas);
 
   // sdl_images.cpp
   const ImageRecord* find_image(int handle) const;
@@ -336,6 +371,8 @@ class SdlPlatform final : public Platform {
   // Headless: false when no picture will ever be shown, so loading checks files without decoding.
   bool pictures_shown_ = true;
   DrawState draw_;
+  SpriteBatch batch_;
+  bool batching_ = false;  // quads go through batch_; the software renderer draws each at once
   ImageState images_;
   TextState text_;
   SoundState sound_;

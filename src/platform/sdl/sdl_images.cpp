@@ -51,12 +51,22 @@ int SdlPlatform::new_image(int slot, const SDL_Rect& src) {
   return IMAGE_HANDLE_BASE + static_cast<int>(images_.images.size() - 1);
 }
 
+// Into the atlas when it fits, else a texture of its own.
 bool SdlPlatform::make_texture(TextureSlot& slot, SDL_Surface* surface) {
-  slot.texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  slot.state = slot.texture != nullptr ? TextureState::Ready : TextureState::Failed;
-  slot.scale = SDL_ScaleModeNearest;
-  if (slot.texture != nullptr) SDL_SetTextureScaleMode(slot.texture, slot.scale);
-  return slot.texture != nullptr;
+  slot.texture = nullptr;
+  slot.place = AtlasPlace{};
+  slot.state = TextureState::Failed;
+  if (surface == nullptr) return false;
+  slot.w = surface->w;
+  slot.h = surface->h;
+  if (!atlas_add(images_.atlas, surface, slot.place)) {
+    slot.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (slot.texture == nullptr) return false;
+    slot.scale = SDL_ScaleModeNearest;
+    SDL_SetTextureScaleMode(slot.texture, slot.scale);
+  }
+  slot.state = TextureState::Ready;
+  return true;
 }
 
 int SdlPlatform::LoadImage(const char* path) {
@@ -124,8 +134,11 @@ int SdlPlatform::MakeScreenImage(int w, int h, int with_alpha) {
   if (made.texture == nullptr) return INVALID_HANDLE;
   made.state = TextureState::Ready;
   made.has_alpha = with_alpha != 0;
+  made.w = w;
+  made.h = h;
   SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
   // Starts black and opaque, like a cleared screen.
+  flush_sprites();
   SDL_SetRenderTarget(renderer_, made.texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, with_alpha != 0 ? 0 : 255);
@@ -138,7 +151,7 @@ int SdlPlatform::CaptureScreen(int x1, int y1, int x2, int y2, int image) {
   const ImageRecord* record = find_image(image);
   if (record == nullptr || !ready() || screen_ == nullptr) return -1;
   TextureSlot* slot = slot_of(*record);
-  if (slot == nullptr) return -1;
+  if (slot == nullptr || slot->texture == nullptr) return -1;  // pictures in the atlas included
   int access = 0;
   if (SDL_QueryTexture(slot->texture, nullptr, &access, nullptr, nullptr) != 0 ||
       access != SDL_TEXTUREACCESS_TARGET)
@@ -146,6 +159,7 @@ int SdlPlatform::CaptureScreen(int x1, int y1, int x2, int y2, int image) {
   SDL_Rect src{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
   const SDL_Rect whole{0, 0, SCREEN_W, SCREEN_H};
   if (!SDL_IntersectRect(&src, &whole, &src)) return -1;
+  flush_sprites();  // the capture holds every sprite drawn before it
   const SDL_Rect dst{record->src.x, record->src.y, std::min(src.w, record->src.w),
                      std::min(src.h, record->src.h)};
   src.w = dst.w;
@@ -168,6 +182,7 @@ int SdlPlatform::CaptureScreen(int x1, int y1, int x2, int y2, int image) {
 
 int SdlPlatform::DeleteAllImages() {
   // Loads still being decoded are dropped when they arrive (their slot is retired).
+  atlas_clear(images_.atlas);
   for (size_t i = images_.first_live_slot; i < images_.slots.size(); ++i) {
     TextureSlot& slot = images_.slots[i];
     if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +18,13 @@ std::string SdlPlatform::asset_path(const char* name) const {
 }
 
 namespace {
+
+// Atlas pages: one or two hold every picture of the game; glyphs have smaller pages of their own.
+constexpr int IMAGE_PAGE_SIZE = 2048;
+constexpr int GLYPH_PAGE_SIZE = 512;
+// Quads the sprite batch has room for from the start: a dense frame's bullets.
+constexpr int SPRITE_BATCH_QUADS = 4096;
+
 SdlPlatform* as_sdl(Platform* platform) {
   return dynamic_cast<SdlPlatform*>(platform);
 }
@@ -69,6 +77,10 @@ void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word) 
 
 void sdl_platform_set_pictures_shown(Platform* platform, bool shown) {
   if (SdlPlatform* sdl = as_sdl(platform)) sdl->set_pictures_shown(shown);
+}
+
+void sdl_platform_batch_sprites(Platform* platform, bool on) {
+  if (SdlPlatform* sdl = as_sdl(platform)) sdl->batch_sprites(on);
 }
 
 int sdl_platform_play_count(Platform* platform, int sound) {
@@ -138,6 +150,8 @@ int SdlPlatform::init_window() {
   silence_system_libraries();
   // Pads keep reporting while another window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL queues draws only when it picked the renderer itself; keep that when one is named.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return start_failure(no_display_reason());
   sdl_started_ = true;
   if (!real_display_driver()) return start_failure(no_display_reason());
@@ -181,6 +195,17 @@ int SdlPlatform::init_headless() {
 }
 
 void SdlPlatform::init_common() {
+  // Sprites gather into vertex arrays wherever the renderer draws triangles itself; the software
+  // renderer blits each sprite, and rasterises triangles more slowly than it blits.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  batching_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  batch_.start(renderer_, SPRITE_BATCH_QUADS);
+  images_.atlas.page_size = IMAGE_PAGE_SIZE;
+  if (info.max_texture_width > 0)
+    images_.atlas.page_size =
+        std::min({IMAGE_PAGE_SIZE, info.max_texture_width, info.max_texture_height});
+  text_.atlas.page_size = std::min(GLYPH_PAGE_SIZE, images_.atlas.page_size);
   screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                               SCREEN_W, SCREEN_H);
   if (screen_ != nullptr) {
@@ -204,6 +229,7 @@ int SdlPlatform::EndLibrary() {
   DeleteAllSounds();
   close_audio();
   DeleteAllImages();
+  batch_.stop();
   close_pads();
   if (screen_ != nullptr) SDL_DestroyTexture(screen_);
   screen_ = nullptr;
@@ -230,12 +256,14 @@ int SdlPlatform::SetDrawTarget(int target) {
 
 void SdlPlatform::restore_target() {
   if (!ready()) return;
+  flush_sprites();
   SDL_SetRenderTarget(renderer_, screen_);
   apply_clip();
 }
 
 int SdlPlatform::ClearScreen() {
   if (!ready()) return -1;
+  flush_sprites();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   return SDL_RenderClear(renderer_) == 0 ? 0 : -1;
@@ -246,6 +274,7 @@ int SdlPlatform::PresentFrame() {
   if (quit_) return -1;
   poll_loads();
   draw_debug_lines();
+  flush_sprites();
   take_requested_screenshot();
   if (headless()) {
     copy_presented_frame();
@@ -290,6 +319,7 @@ bool SdlPlatform::read_pixel(int x, int y, uint32_t* argb) {
     return true;
   }
   if (!ready()) return false;
+  flush_sprites();
   SDL_Rect one{x, y, 1, 1};
   if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, argb, 4) != 0) return false;
   *argb |= 0xFF000000u;
@@ -310,12 +340,18 @@ bool SdlPlatform::save_png(const char* path) {
       ok = true;
     }
   } else {
+    flush_sprites();
     ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
                               frame->pitch) == 0;
   }
   ok = ok && IMG_SavePNG(frame, path) == 0;
   SDL_FreeSurface(frame);
   return ok;
+}
+
+void SdlPlatform::batch_sprites(bool on) {
+  flush_sprites();
+  batching_ = on;
 }
 
 void SdlPlatform::set_input(const char* keys, int pad_word) {

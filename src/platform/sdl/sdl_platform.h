@@ -34,5 +34,9 @@ void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word);
 // handles, the cells and which files fail are the same, and drawing such a picture does nothing.
 void sdl_platform_set_pictures_shown(Platform* platform, bool shown);
 
+// Whether sprites are gathered into vertex arrays (the default wherever the renderer is not
+// SDL's software one); tests switch it on for the headless platform to check the batch's order.
+void sdl_platform_batch_sprites(Platform* platform, bool on);
+
 // How many times PlaySound has started `sound` since it was loaded.
 int sdl_platform_play_count(Platform* platform, int sound);

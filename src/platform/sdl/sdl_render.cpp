@@ -56,6 +56,7 @@ int SdlPlatform::SetDrawArea(int x1, int y1, int x2, int y2) {
 
 void SdlPlatform::apply_clip() {
   if (!ready()) return;
+  flush_sprites();
   SDL_RenderSetClipRect(renderer_, &draw_.clip);
 }
 
@@ -63,40 +64,77 @@ unsigned SdlPlatform::GetColorValue(int r, int g, int b) {
   return static_cast<unsigned>(clamp_byte(r) << 16 | clamp_byte(g) << 8 | clamp_byte(b));
 }
 
-// Sets a texture's blending, tint and sampling for the draw about to be queued. The batch keeps
-// blend mode and tint per draw, but reads the sampling from the texture when it is flushed, so a
-// change of sampling flushes what is queued first.
-bool SdlPlatform::prepare_texture(TextureSlot& slot, int transparent) {
-  const bool blended = draw_.blend_mode != BLEND_NONE;
-  if (blended && draw_.blend_level == 0) return false;  // invisible
-  const bool use_alpha = transparent != 0 && slot.has_alpha;
-  SDL_SetTextureBlendMode(slot.texture, sdl_blend(draw_.blend_mode, use_alpha));
-  SDL_SetTextureAlphaMod(slot.texture, static_cast<Uint8>(blended ? draw_.blend_level : 255));
-  SDL_SetTextureColorMod(slot.texture, draw_.bright_r, draw_.bright_g, draw_.bright_b);
-  const SDL_ScaleMode scale =
-      draw_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  if (slot.scale != scale) {
-    SDL_RenderFlush(renderer_);
-    SDL_SetTextureScaleMode(slot.texture, scale);
-    slot.scale = scale;
-  }
-  return true;
+void SdlPlatform::flush_sprites() {
+  if (batching_) batch_.flush();
 }
 
-int SdlPlatform::draw_image(const SDL_FRect& dst, double degrees, bool mirror, int image,
+// One textured quad with its blending, tint and alpha: queued in the batch, or on the software
+// renderer (where a turned sprite is turned through a scratch surface either way, and batching
+// saves nothing) drawn at once.
+void SdlPlatform::draw_quad(SDL_Texture* texture, int tex_w, int tex_h, SDL_BlendMode blend,
+                            SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst,
+                            double radians, bool mirror) {
+  if (batching_) {
+    batch_.add(texture, tex_w, tex_h, blend, color, src, dst, radians, mirror);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  if (radians == 0.0 && !mirror) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, radians * DEGREES_PER_RADIAN, nullptr,
+                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+int SdlPlatform::draw_image(const SDL_FRect& dst, double radians, bool mirror, int image,
                             int transparent) {
   if (!ready()) return -1;
   const ImageRecord* record = find_image(image);
   if (record == nullptr) return -1;
   TextureSlot* slot = slot_of(*record);
   if (slot == nullptr) return -1;
-  if (!prepare_texture(*slot, transparent)) return 0;
-  if (degrees == 0.0 && !mirror)
-    return SDL_RenderCopyF(renderer_, slot->texture, &record->src, &dst) == 0 ? 0 : -1;
-  return SDL_RenderCopyExF(renderer_, slot->texture, &record->src, &dst, degrees, nullptr,
-                           mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0
-             ? 0
-             : -1;
+  const bool blended = draw_.blend_mode != BLEND_NONE;
+  if (blended && draw_.blend_level == 0) return 0;  // invisible
+  // A cell reaching past the picture (cut by the grid before the size was known) is cut to it,
+  // its placement shrunk alike.
+  SDL_Rect src = record->src;
+  SDL_FRect placed = dst;
+  const SDL_Rect picture{0, 0, slot->w, slot->h};
+  SDL_Rect inside{};
+  if (!SDL_IntersectRect(&src, &picture, &inside)) return 0;
+  if (inside.w != src.w || inside.h != src.h) {
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    placed = SDL_FRect{dst.x + static_cast<float>(inside.x - src.x) * sx,
+                       dst.y + static_cast<float>(inside.y - src.y) * sy,
+                       static_cast<float>(inside.w) * sx, static_cast<float>(inside.h) * sy};
+    src = inside;
+  }
+  const bool use_alpha = transparent != 0 && slot->has_alpha;
+  const SDL_Color color{draw_.bright_r, draw_.bright_g, draw_.bright_b,
+                        static_cast<Uint8>(blended ? draw_.blend_level : 255)};
+  const SDL_BlendMode blend = sdl_blend(draw_.blend_mode, use_alpha);
+  if (slot->texture == nullptr) {
+    const AtlasPage& page = images_.atlas.pages[static_cast<size_t>(slot->place.page)];
+    src.x += slot->place.x;
+    src.y += slot->place.y;
+    const int size = images_.atlas.page_size;
+    draw_quad(page.texture[draw_.filter], size, size, blend, color, src, placed, radians, mirror);
+    return 0;
+  }
+  // A texture of its own keeps one sampling: a change waits for what is queued with the old.
+  const SDL_ScaleMode scale =
+      draw_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  if (slot->scale != scale) {
+    flush_sprites();
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(slot->texture, scale);
+    slot->scale = scale;
+  }
+  draw_quad(slot->texture, slot->w, slot->h, blend, color, src, placed, radians, mirror);
+  return 0;
 }
 
 int SdlPlatform::DrawImage(int x, int y, int image, int transparent) {
@@ -123,13 +161,14 @@ int SdlPlatform::DrawImageRotatedF(float x, float y, double scale, double angle,
   const float w = static_cast<float>(record->src.w * scale);
   const float h = static_cast<float>(record->src.h * scale);
   const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
-  return draw_image(dst, angle * DEGREES_PER_RADIAN, mirror != 0, image, transparent);
+  return draw_image(dst, angle, mirror != 0, image, transparent);
 }
 
 int SdlPlatform::DrawRect(int x1, int y1, int x2, int y2, unsigned color, int fill) {
   if (!ready()) return -1;
   const bool blended = draw_.blend_mode != BLEND_NONE;
   if (blended && draw_.blend_level == 0) return 0;
+  flush_sprites();
   const int r = (color >> 16 & 0xFF) * draw_.bright_r / 255;
   const int g = (color >> 8 & 0xFF) * draw_.bright_g / 255;
   const int b = (color & 0xFF) * draw_.bright_b / 255;

@@ -1,6 +1,6 @@
 // Text in the default font: a system font with Japanese glyphs, found through fontconfig. Each
-// glyph is rendered once into a white texture and tinted per draw, so a text that changes every
-// frame ("FPS:59.9") costs only texture copies.
+// glyph is rendered once, white, onto the glyphs' own atlas pages and tinted per draw, so a text
+// that changes every frame ("FPS:59.9") costs only quads in the sprite batch.
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
@@ -85,11 +85,9 @@ bool SdlPlatform::open_fonts() {
 }
 
 void SdlPlatform::close_fonts() {
-  for (auto* cache : {&text_.plain_glyphs, &text_.edge_glyphs}) {
-    for (auto& entry : *cache)
-      if (entry.second.texture != nullptr) SDL_DestroyTexture(entry.second.texture);
-    cache->clear();
-  }
+  text_.plain_glyphs.clear();
+  text_.edge_glyphs.clear();
+  atlas_clear(text_.atlas);
   if (text_.plain != nullptr) TTF_CloseFont(text_.plain);
   if (text_.edged != nullptr) TTF_CloseFont(text_.edged);
   text_.plain = text_.edged = nullptr;
@@ -105,25 +103,28 @@ const Glyph* SdlPlatform::glyph(uint32_t code, bool edge) {
   int minx = 0, maxx = 0, miny = 0, maxy = 0;
   if (TTF_GlyphMetrics32(text_.plain, code, &minx, &maxx, &miny, &maxy, &made.advance) != 0)
     made.advance = FONT_SIZE / 2;
-  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
-  if (surface != nullptr) {
-    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = rendered != nullptr
+                             ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr;
+  SDL_FreeSurface(rendered);
+  if (surface != nullptr && atlas_add(text_.atlas, surface, made.place)) {
     made.w = surface->w;
     made.h = surface->h;
-    SDL_FreeSurface(surface);
-    if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
   }
+  SDL_FreeSurface(surface);
   return &cache.emplace(code, made).first->second;
 }
 
 void SdlPlatform::draw_glyphs(int x, int y, const char* text, unsigned color, bool edge) {
   const bool blended = draw_.blend_mode != BLEND_NONE;
-  const Uint8 alpha = static_cast<Uint8>(blended ? draw_.blend_level : 255);
   const SDL_BlendMode mode =
       draw_.blend_mode == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  const Uint8 r = static_cast<Uint8>((color >> 16 & 0xFF) * draw_.bright_r / 255);
-  const Uint8 g = static_cast<Uint8>((color >> 8 & 0xFF) * draw_.bright_g / 255);
-  const Uint8 b = static_cast<Uint8>((color & 0xFF) * draw_.bright_b / 255);
+  const SDL_Color tint{static_cast<Uint8>((color >> 16 & 0xFF) * draw_.bright_r / 255),
+                       static_cast<Uint8>((color >> 8 & 0xFF) * draw_.bright_g / 255),
+                       static_cast<Uint8>((color & 0xFF) * draw_.bright_b / 255),
+                       static_cast<Uint8>(blended ? draw_.blend_level : 255)};
+  const int page_size = text_.atlas.page_size;
   const int offset = edge ? EDGE_WIDTH : 0;
   int pen_x = x;
   int pen_y = y;
@@ -136,12 +137,13 @@ void SdlPlatform::draw_glyphs(int x, int y, const char* text, unsigned color, bo
       continue;
     }
     const Glyph* shape = glyph(code, edge);
-    if (shape->texture != nullptr) {
-      SDL_SetTextureBlendMode(shape->texture, mode);
-      SDL_SetTextureAlphaMod(shape->texture, alpha);
-      SDL_SetTextureColorMod(shape->texture, r, g, b);
-      const SDL_Rect dst{pen_x - offset, pen_y - offset, shape->w, shape->h};
-      SDL_RenderCopy(renderer_, shape->texture, nullptr, &dst);
+    if (shape->place.page >= 0) {
+      const AtlasPage& page = text_.atlas.pages[static_cast<size_t>(shape->place.page)];
+      const SDL_Rect src{shape->place.x, shape->place.y, shape->w, shape->h};
+      const SDL_FRect dst{static_cast<float>(pen_x - offset), static_cast<float>(pen_y - offset),
+                          static_cast<float>(shape->w), static_cast<float>(shape->h)};
+      draw_quad(page.texture[FILTER_NEAREST], page_size, page_size, mode, tint, src, dst, 0.0,
+                false);
     }
     // The edged face advances like the plain one, so both layers line up.
     pen_x += edge ? glyph(code, false)->advance : shape->advance;
