@@ -9,7 +9,7 @@ ZENTAROK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
   xvfb xauth xdotool imagemagick python3
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream strace
 )
 
 install_missing_packages() {
