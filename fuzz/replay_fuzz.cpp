@@ -12,7 +12,8 @@
 namespace {
 
 void check(const unsigned char* data, size_t size) {
-  Replay replay;
+  // Kept between inputs, as a long-running reader would: its game-state buffer is made once.
+  static Replay replay;
   std::string error;
   if (!decode_replay(data, size, replay, error)) {
     if (error.empty()) abort();

@@ -312,7 +312,7 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   std::memcpy(&rng_state, rp.start_state.data() + offset_in_game(&g.rng_state), sizeof rng_state);
   if (difficulty != rp.difficulty || rng_state != rp.rng_state)
     return fail("its header does not match its game state");
-  if (hash_bytes(rp.start_state.data(), rp.start_state.size()) != rp.start_hash)
+  if (digest_bytes(rp.start_state.data(), rp.start_state.size()) != rp.start_hash)
     return fail("its game state does not match its hash");
   return true;
 }

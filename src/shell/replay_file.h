@@ -12,7 +12,7 @@
 #include "shell/input.h"
 #include "shell/settings.h"
 
-constexpr uint32_t REPLAY_FORMAT_VERSION = 1;
+constexpr uint32_t REPLAY_FORMAT_VERSION = 2;
 // A state hash after every this many iterations.
 constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;
 // About twelve days of play: far beyond any play, far below what the counters can hold.
@@ -47,6 +47,7 @@ struct Replay {
   ConfigData settings;  // the settings in force during the play
   uint64_t rng_state;   // the random generator at the play's first frame
   uint32_t iterations;
+  // State hashes are game_digest's.
   uint64_t start_hash;  // the game record at the play's first frame
   uint64_t final_hash;  // the game record after the last iteration
   // The game record after iteration REPLAY_CHECKPOINT_INTERVAL * (k + 1); one per whole interval.

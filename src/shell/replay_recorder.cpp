@@ -61,7 +61,7 @@ void ReplayRecorder::start() {
   replay_.god = god_mode;
   replay_.settings = config;
   replay_.rng_state = g.rng_state;
-  replay_.start_hash = game_hash();
+  replay_.start_hash = game_digest();
 }
 
 void ReplayRecorder::after_iteration() {
@@ -78,7 +78,7 @@ void ReplayRecorder::after_iteration() {
   }
   replay_.iterations += 1;
   if (replay_.iterations % REPLAY_CHECKPOINT_INTERVAL == 0)
-    replay_.checkpoints.push_back(game_hash());
+    replay_.checkpoints.push_back(game_digest());
   if (play_ended(scene_before_, why)) {
     finish(why);
   } else if (runs.size() == runs.capacity() ||
@@ -102,7 +102,7 @@ void ReplayRecorder::finish(ReplayEnd why) {
     return;
   }
   replay_.end = why;
-  replay_.final_hash = game_hash();
+  replay_.final_hash = game_digest();
   plays_ += 1;
   sink_(std::move(replay_));
   make_room();

@@ -102,10 +102,10 @@ TEST(ReplayFileTest, BadFilesAreRefusedWithTheirReason) {
       {"one byte flipped", none, [](auto& b) { b[200] ^= 0x10; }, "damaged"},
       {"another format version", none,
        [](auto& b) {
-         put_u32(b, VERSION_AT, 2);
+         put_u32(b, VERSION_AT, 9);
          reseal(b);
        },
-       "format version 2"},
+       "format version 9"},
       {"another game version", [](Replay& r) { std::strcpy(r.game_version, "0.99"); }, nullptr,
        "version 0.99"},
       {"absurd iteration count", none,

@@ -45,7 +45,7 @@ inline Replay sample_replay() {
   r.checkpoints = {0x1111, 0x2222};
   r.start_state.resize(sizeof(Game));
   std::memcpy(r.start_state.data(), static_cast<const void*>(start.get()), sizeof(Game));
-  r.start_hash = hash_bytes(r.start_state.data(), r.start_state.size());
+  r.start_hash = digest_bytes(r.start_state.data(), r.start_state.size());
   r.final_hash = 0x3333;
   return r;
 }

@@ -46,7 +46,7 @@ bool restore_start(const Replay& replay, std::string& error) {
     return false;
   }
   apply_volumes();
-  return game_hash() == replay.start_hash;
+  return game_digest() == replay.start_hash;
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     const uint32_t done = iter + 1;
     if (done % REPLAY_CHECKPOINT_INTERVAL == 0) {
       const size_t k = done / REPLAY_CHECKPOINT_INTERVAL - 1;
-      const uint64_t now = game_hash();
+      const uint64_t now = game_digest();
       if (now != replay.checkpoints[k]) {
         result =
             failure(RUN_REPLAY_DIFFERS, "replay " + options.replay + " differs at checkpoint " +
@@ -126,12 +126,13 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   game_shutdown();
   pf = previous;
   result.hash = game_hash();
+  const uint64_t final_digest = game_digest();
   if (result.status == 0 && !closed && result.iterations == static_cast<int>(replay.iterations)) {
-    if (result.hash != replay.final_hash) {
+    if (final_digest != replay.final_hash) {
       result = failure(RUN_REPLAY_DIFFERS,
                        "replay " + options.replay + " differs at its end (iteration " +
-                           std::to_string(replay.iterations) + "): state hash " + hex(result.hash) +
-                           ", recorded " + hex(replay.final_hash));
+                           std::to_string(replay.iterations) + "): state hash " +
+                           hex(final_digest) + ", recorded " + hex(replay.final_hash));
     } else {
       result.summary = "replay " + options.replay + ": " + std::to_string(replay.iterations) +
                        " iterations (" + replay_end_name(replay.end) + "), " +

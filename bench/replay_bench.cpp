@@ -1,0 +1,107 @@
+// What recording a replay costs the game: the step after each iteration (input noted, a state
+// hash every 300 iterations), the end of a play on the game thread, and the file's encoding and
+// atomic write, which the window game does on a thread of its own.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "fakes/temp_dir.h"
+#include "shell/game.h"
+#include "shell/replay_folder.h"
+#include "shell/replay_recorder.h"
+#include "shell/scenes.h"
+
+namespace {
+
+void start_play() {
+  g = Game{};
+  g.func_state = SCENE_PLAY;
+  g.stage_frame = 2;
+  input_read = InputFrame{};
+}
+
+// A new input every `change_every` iterations: a player moving and shooting changes it every few.
+InputFrame input_at(int iter, int change_every) {
+  InputFrame in{};
+  const int phase = iter / change_every % 4;
+  in.set_key(44);
+  if (phase != 0) in.set_key(phase == 1 ? 203 : 205);
+  in.pad_combined = 1u << 4 | static_cast<uint32_t>(phase);
+  return in;
+}
+
+// One iteration's recording, averaged over whole checkpoint intervals (the hash included).
+void BM_ReplayRecordIteration(benchmark::State& state) {
+  const int change_every = static_cast<int>(state.range(0));
+  start_play();
+  int plays = 0;
+  ReplayRecorder recorder([&plays](Replay&&) { ++plays; });
+  int iter = 0;
+  for (auto _ : state) {
+    input_read = input_at(iter++, change_every);
+    recorder.before_iteration();
+    recorder.after_iteration();
+    if (!recorder.recording()) state.SkipWithError("the recording stopped");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReplayRecordIteration)->Arg(1)->Arg(8)->Iterations(300 * 200);
+
+// The state hash taken at each checkpoint, beside the runner's byte-wise hash of the same record.
+void BM_ReplayCheckpointHash(benchmark::State& state) {
+  start_play();
+  for (auto _ : state) benchmark::DoNotOptimize(game_digest());
+}
+BENCHMARK(BM_ReplayCheckpointHash)->Unit(benchmark::kMicrosecond);
+
+void BM_GameHashBytewise(benchmark::State& state) {
+  start_play();
+  for (auto _ : state) benchmark::DoNotOptimize(game_hash());
+}
+BENCHMARK(BM_GameHashBytewise)->Unit(benchmark::kMicrosecond);
+
+// The end of a play on the game thread: the final hash, the replay handed over, room made for the
+// next play.
+void BM_ReplayEndOfPlay(benchmark::State& state) {
+  start_play();
+  Replay kept;
+  ReplayRecorder recorder([&kept](Replay&& replay) { kept = std::move(replay); });
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.func_state = SCENE_PLAY;
+    recorder.before_iteration();
+    for (int i = 0; i < 3600; ++i) {
+      input_read = input_at(i, 8);
+      recorder.after_iteration();
+    }
+    state.ResumeTiming();
+    recorder.loop_ended(ReplayEnd::WindowClosed);
+  }
+}
+BENCHMARK(BM_ReplayEndOfPlay)->Unit(benchmark::kMillisecond);
+
+// The writer thread's work for a one-minute play: encoding and the atomic, synced write.
+void BM_ReplaySaveFile(benchmark::State& state) {
+  start_play();
+  Replay kept;
+  ReplayRecorder recorder([&kept](Replay&& replay) { kept = std::move(replay); });
+  recorder.before_iteration();
+  for (int i = 0; i < 3600; ++i) {
+    input_read = input_at(i, 8);
+    recorder.after_iteration();
+  }
+  recorder.loop_ended(ReplayEnd::WindowClosed);
+  TempDir dir;
+  for (auto _ : state) {
+    const std::string file = save_replay_in(dir.path(), kept, REPLAYS_KEPT);
+    if (file.empty()) state.SkipWithError("the replay could not be written");
+    state.PauseTiming();
+    unlink(file.c_str());
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = static_cast<double>(encode_replay(kept).size());
+}
+BENCHMARK(BM_ReplaySaveFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
