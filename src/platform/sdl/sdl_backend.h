@@ -294,6 +294,8 @@ class SdlPlatform final : public Platform {
   void init_common();
   void restore_target();
   void copy_presented_frame();
+  // Carries out every drawing call made so far (the window's pacing wait does this).
+  void finish_drawing();
 
   // sdl_render.cpp
   int draw_image(const SDL_FRect& dst, double radians, bool mirror, int image, int transparent);
@@ -373,6 +375,7 @@ class SdlPlatform final : public Platform {
   DrawState draw_;
   SpriteBatch batch_;
   bool batching_ = false;  // quads go through batch_; the software renderer draws each at once
+  void (*gl_finish_)() = nullptr;  // OpenGL's glFinish when the renderer draws through OpenGL
   ImageState images_;
   TextState text_;
   SoundState sound_;

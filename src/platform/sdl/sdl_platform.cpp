@@ -194,12 +194,23 @@ int SdlPlatform::init_headless() {
   return 0;
 }
 
+void SdlPlatform::finish_drawing() {
+  if (!ready()) return;
+  flush_sprites();
+  SDL_RenderFlush(renderer_);
+  // Both SDL and OpenGL only queue work until they must; OpenGL's own finish makes it run now.
+  if (gl_finish_ != nullptr) gl_finish_();
+}
+
 void SdlPlatform::init_common() {
   // Sprites gather into vertex arrays wherever the renderer draws triangles itself; the software
   // renderer blits each sprite, and rasterises triangles more slowly than it blits.
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   batching_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  gl_finish_ = nullptr;
+  if (std::strncmp(info.name, "opengl", 6) == 0)  // "opengl" and "opengles2"
+    gl_finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   batch_.start(renderer_, SPRITE_BATCH_QUADS);
   images_.atlas.page_size = IMAGE_PAGE_SIZE;
   if (info.max_texture_width > 0)

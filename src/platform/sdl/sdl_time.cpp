@@ -37,7 +37,9 @@ int SdlPlatform::GetTimeMs() {
 }
 
 // Sleeps until the counter reads `ms` more than now: the deadline is a whole millisecond of the
-// counter, so the pacing's absolute targets are met without drift.
+// counter, so the pacing's absolute targets are met without drift. The frame's drawing is finished
+// first, inside the wait, so the present that follows only shows it and every frame reaches the
+// screen the same time after its deadline, however many bullets it holds.
 void SdlPlatform::SleepMs(int ms) {
   if (ms <= 0) return;
   if (headless()) {
@@ -45,6 +47,7 @@ void SdlPlatform::SleepMs(int ms) {
     return;
   }
   const int64_t target_ms = GetTimeMs() + static_cast<int64_t>(ms);
+  finish_drawing();
   sleep_until_ns(clock_origin_ns_ + target_ms * NS_PER_MS);
 }
 
