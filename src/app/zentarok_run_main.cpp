@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
     return sdl_platform_save_png(sdl, path.c_str());
   };
   const RunResult result = run_game(options, platform.get(), save_frame);
+  if (result.status == RUN_START_FAILED) {
+    fprintf(stderr, "zentarok-run: %s: %s.\n", result.error.c_str(),
+            sdl_platform_start_error(sdl).c_str());
+    return result.status;
+  }
   if (result.status != 0) {
     fprintf(stderr, "zentarok-run: %s\n", result.error.c_str());
     return result.status;

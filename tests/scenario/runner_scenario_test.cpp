@@ -148,6 +148,25 @@ TEST(RunnerScenarioTest, BadInputEndsWithStatusTwoAndOneMessage) {
   }
 }
 
+TEST(RunnerScenarioTest, WindowWithoutADisplayNamesTheCause) {
+  ScenarioRun run;
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
+  std::string kept[2];
+  bool was_set[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const char* value = std::getenv(names[i]);
+    was_set[i] = value != nullptr;
+    if (was_set[i]) kept[i] = value;
+    unsetenv(names[i]);
+  }
+  const RunOutput out = run.run("", {"--frames", "5", "--window"});
+  for (int i = 0; i < 2; ++i)
+    if (was_set[i]) setenv(names[i], kept[i].c_str(), 1);
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.err.find("could not start: there is no display"), std::string::npos) << out.err;
+  EXPECT_EQ(std::count(out.err.begin(), out.err.end(), '\n'), 1) << out.err;
+}
+
 TEST(RunnerScenarioTest, DumpToStandardOutputEveryKthIteration) {
   ScenarioRun run;
   const RunOutput out =

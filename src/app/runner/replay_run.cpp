@@ -65,21 +65,12 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     return failure(2, "cannot enter directory " + options.dir + ": " + strerror(errno));
 
   ScriptedPlatform scripted(platform, options.render);
-  Platform* const previous = pf;
-  pf = &scripted;
-  start_fresh_program(1);  // the seed does not matter: the replay brings the random state
-  if (game_startup() != 0) {
-    pf = previous;
-    return failure(1, options.window ? "the window could not open: no display is available"
-                                     : "the headless platform could not start");
-  }
-  const auto present = [&frame_times] {
-    const bool presented = pf->PresentFrame() == 0;
-    frame_times.presented();
-    return presented;
-  };
+  Platform* previous = nullptr;
+  // The seed does not matter: the replay brings the random state.
+  RunResult result = start_scripted_game(scripted, 1, previous);
+  if (result.status != 0) return result;
+  const auto present = [&frame_times] { return present_frame(frame_times); };
 
-  RunResult result;
   bool running = present();
   for (int i = 0; running && g.func_state != SCENE_TITLE; ++i) {
     scripted.begin_iteration(InputFrame{});

@@ -28,6 +28,21 @@ RunResult failure(int status, const std::string& error) {
   return result;
 }
 
+RunResult start_scripted_game(ScriptedPlatform& scripted, uint64_t seed, Platform*& previous) {
+  previous = pf;
+  pf = &scripted;
+  start_fresh_program(seed);
+  if (game_startup() == 0) return RunResult{};
+  pf = previous;
+  return failure(RUN_START_FAILED, "the game could not start");
+}
+
+bool present_frame(FrameTimes& frame_times) {
+  const bool presented = pf->PresentFrame() == 0;
+  frame_times.presented();
+  return presented;
+}
+
 // Output paths named on the command line stay relative to where the runner was started.
 std::string from_start_dir(const std::string& path) {
   if (path.empty() || path[0] == '/') return path;
@@ -100,22 +115,11 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
     return failure(2, "cannot enter directory " + options.dir + ": " + strerror(errno));
 
   ScriptedPlatform scripted(platform, options.render);
-  Platform* const previous = pf;
-  pf = &scripted;
-  start_fresh_program(options.seed);
+  Platform* previous = nullptr;
+  RunResult result = start_scripted_game(scripted, options.seed, previous);
+  if (result.status != 0) return result;
   god_mode = options.god;
-  RunResult result;
-  if (game_startup() != 0) {
-    pf = previous;
-    return failure(1, options.window ? "the window could not open: no display is available"
-                                     : "the headless platform could not start");
-  }
-
-  const auto present = [&frame_times] {
-    const bool presented = pf->PresentFrame() == 0;
-    frame_times.presented();
-    return presented;
-  };
+  const auto present = [&frame_times] { return present_frame(frame_times); };
   std::string line;
   int last_dumped = -1;
   bool running = present();

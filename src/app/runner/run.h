@@ -21,6 +21,7 @@ struct RunResult {
   std::string summary;  // a line for standard output, when the run has one to say
 };
 
+constexpr int RUN_START_FAILED = 1;
 constexpr int RUN_REPLAY_DIFFERS = 3;
 
 // Runs the game on `platform` as the options say. The game's global state starts afresh.
@@ -34,3 +35,12 @@ RunResult run_replay(const RunOptions& options, Platform* platform);
 // started.
 RunResult failure(int status, const std::string& error);
 std::string from_start_dir(const std::string& path);
+
+class ScriptedPlatform;
+class FrameTimes;
+// Makes `scripted` the game's platform and starts a fresh program on it with `seed`. On a failed
+// start the previous platform is back and the result says so (RUN_START_FAILED; the platform
+// knows the cause); otherwise status 0 and `previous` is the platform to put back at the end.
+RunResult start_scripted_game(ScriptedPlatform& scripted, uint64_t seed, Platform*& previous);
+// Presents the frame and notes the moment for --frame-times; false when the window is gone.
+bool present_frame(FrameTimes& frame_times);

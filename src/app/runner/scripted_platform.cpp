@@ -1,5 +1,7 @@
 #include "app/runner/scripted_platform.h"
 
+#include <cstring>
+
 #include "shell/assets.h"
 #include "shell/shell_state.h"
 
@@ -13,7 +15,16 @@ void ScriptedPlatform::begin_iteration(const InputFrame& input) {
 }
 
 int ScriptedPlatform::GetAllKeyStates(char* keys) {
-  for (int code = 0; code < KEY_COUNT; ++code) keys[code] = input_.key_down(code) ? 1 : 0;
+  // A word of 32 keys at a time: most words of a script's input are empty.
+  for (int word = 0; word < KEY_COUNT / 32; ++word) {
+    const uint32_t bits = input_.keys[word];
+    char* out = keys + word * 32;
+    if (bits == 0) {
+      std::memset(out, 0, 32);
+      continue;
+    }
+    for (int bit = 0; bit < 32; ++bit) out[bit] = static_cast<char>(bits >> bit & 1u);
+  }
   return 0;
 }
 

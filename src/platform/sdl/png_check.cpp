@@ -1,5 +1,8 @@
 #include "platform/sdl/png_check.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,23 +13,16 @@ namespace {
 constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint32_t PNG_MAX_DIMENSION = 0x7FFFFFFF;
 
-uint32_t crc_table_entry(uint32_t n) {
-  uint32_t c = n;
-  for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-  return c;
-}
-
-// The CRC-32 PNG chunks carry, over the chunk type and data.
+// The CRC-32 PNG chunks carry, over the chunk type and data (zlib's, the same polynomial).
 uint32_t chunk_crc(const unsigned char* bytes, size_t length) {
-  static uint32_t table[256];
-  static bool made = false;
-  if (!made) {
-    for (uint32_t n = 0; n < 256; ++n) table[n] = crc_table_entry(n);
-    made = true;
+  uLong crc = crc32(0L, Z_NULL, 0);
+  while (length > 0) {
+    const uInt part = static_cast<uInt>(std::min<size_t>(length, 1u << 30));
+    crc = crc32(crc, bytes, part);
+    bytes += part;
+    length -= part;
   }
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < length; ++i) c = table[(c ^ bytes[i]) & 0xFFu] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  return static_cast<uint32_t>(crc);
 }
 
 uint32_t read_be32(const unsigned char* p) {

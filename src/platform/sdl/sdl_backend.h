@@ -126,6 +126,7 @@ struct TextState {
   TTF_Font* plain = nullptr;
   TTF_Font* edged = nullptr;  // the same face opened again with an outline
   int line_skip = 16;
+  bool fonts_tried = false;  // the fonts are looked for once, at the first text
   std::unordered_map<uint32_t, Glyph> plain_glyphs;
   std::unordered_map<uint32_t, Glyph> edge_glyphs;
   Atlas atlas;  // the glyphs' own pages, kept when the images are deleted
@@ -319,6 +320,7 @@ class SdlPlatform final : public Platform {
   void poll_loads();
 
   // sdl_text.cpp
+  bool fonts_ready();
   bool open_fonts();
   void close_fonts();
   const Glyph* glyph(uint32_t code, bool edge);

@@ -229,7 +229,6 @@ void SdlPlatform::init_common() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (TTF_Init() == 0) ttf_started_ = true;
-  if (ttf_started_) open_fonts();
   if (!headless()) start_loader();
 }
 

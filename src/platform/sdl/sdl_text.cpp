@@ -73,6 +73,16 @@ std::string find_default_font() {
   return path;
 }
 
+// Opened at the first text drawn: finding the font costs more than a whole headless run's frames,
+// and a run that draws nothing never needs it.
+bool SdlPlatform::fonts_ready() {
+  if (!text_.fonts_tried && ttf_started_) {
+    text_.fonts_tried = true;
+    open_fonts();
+  }
+  return text_.plain != nullptr;
+}
+
 bool SdlPlatform::open_fonts() {
   const std::string path = find_default_font();
   if (path.empty()) return false;
@@ -91,6 +101,7 @@ void SdlPlatform::close_fonts() {
   if (text_.plain != nullptr) TTF_CloseFont(text_.plain);
   if (text_.edged != nullptr) TTF_CloseFont(text_.edged);
   text_.plain = text_.edged = nullptr;
+  text_.fonts_tried = false;
   text_.debug_count = 0;
 }
 
@@ -151,7 +162,7 @@ void SdlPlatform::draw_glyphs(int x, int y, const char* text, unsigned color, bo
 }
 
 int SdlPlatform::DrawText(int x, int y, const char* text, unsigned color, unsigned edge_color) {
-  if (!ready() || text == nullptr || text_.plain == nullptr) return -1;
+  if (!ready() || text == nullptr || !fonts_ready()) return -1;
   if (draw_.blend_mode != BLEND_NONE && draw_.blend_level == 0) return 0;
   // All of the edge first, so no edge covers the neighbouring letter.
   if (edge_color != 0 && text_.edged != nullptr) draw_glyphs(x, y, text, edge_color, true);
