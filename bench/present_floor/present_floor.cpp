@@ -5,32 +5,17 @@
 // machine's window system and OpenGL driver, not from the game.
 // Usage: zentarok_present_floor FRAMES OUT_FILE
 #include <SDL.h>
-#include <time.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/monotonic_clock.h"
 
 namespace {
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
-constexpr int64_t NS_PER_MS = 1000000;
-constexpr int64_t NS_PER_S = 1000000000;
-
-int64_t monotonic_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * NS_PER_S + now.tv_nsec;
-}
-
-void sleep_until_ns(int64_t deadline) {
-  const timespec when{static_cast<time_t>(deadline / NS_PER_S),
-                      static_cast<long>(deadline % NS_PER_S)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
-  }
-}
 
 }  // namespace
 

@@ -4,12 +4,8 @@
 # every iteration. A recorded play with a pause in it is then watched in the window: it verifies as
 # it plays, and the pause menu is not shown. Usage: runner_window_test.sh RUNNER ASSET_DIR
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 runner="$1" assets="$2"
-
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is needed for this test"
-  exit 1
-fi
 
 work="$(mktemp -d)"
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -17,11 +13,7 @@ mkdir "$work/dir"
 ln -s "$assets/img" "$work/dir/img"
 ln -s "$assets/sound" "$work/dir/sound"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+start_virtual_display "$work" || exit 1
 
 # Into play on the title and the difficulty screen, then shoot and weave.
 printf '6 Z\n10 Z\n12-240 Z\n40-90 Left\n100-160 Right Up\n' >"$work/script.txt"

@@ -1,30 +1,7 @@
 // Time. The window build counts real milliseconds from start-up and sleeps to absolute deadlines;
 // a headless run has a virtual clock that only its own waits advance, so runs repeat exactly.
-#include <time.h>
-
-#include <cerrno>
-
+#include "platform/monotonic_clock.h"
 #include "platform/sdl/sdl_backend.h"
-
-namespace {
-
-constexpr int64_t NS_PER_MS = 1000000;
-constexpr int64_t NS_PER_S = 1000000000;
-
-int64_t monotonic_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * NS_PER_S + now.tv_nsec;
-}
-
-void sleep_until_ns(int64_t deadline) {
-  const timespec when{static_cast<time_t>(deadline / NS_PER_S),
-                      static_cast<long>(deadline % NS_PER_S)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
-  }
-}
-
-}  // namespace
 
 void SdlPlatform::start_clock() {
   clock_origin_ns_ = monotonic_ns();

@@ -1,0 +1,58 @@
+# Sourced by the window tests. start_virtual_display WORK_DIR starts a virtual X server of the
+# test's own (its pid in xvfb_pid, for the test's exit trap), points SDL at it with no sound
+# device, and waits until the server answers. The X and D-Bus client libraries keep allocations
+# until exit; the sanitizer build would report them as leaks and turn the exit status into 1, so
+# leak checks are off (leaks of our own code are checked by the suite).
+start_virtual_display() {
+  local work="$1"
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Xvfb and xdotool are needed for this test"
+    return 1
+  fi
+  # The server picks a free display number and writes it to the file.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  for _ in $(seq 200); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the virtual X server did not start"
+  return 1
+}
+
+# start_game_window GAME FOLDER LOG starts the game in FOLDER and waits for its window: its id in
+# wid, the game's pid in game_pid. A busy virtual server now and then refuses the first
+# connection; the game then ends at once with its no-display sentence, and is started again.
+start_game_window() {
+  local game="$1" folder="$2" log="$3"
+  wid=""
+  for attempt in 1 2 3; do
+    (cd "$folder" && exec "$game") >"$log" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 100); do
+      wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | head -n 1)"
+      [ -n "$wid" ] && break
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$wid" ] && break
+    echo "attempt $attempt: the game window did not appear:"
+    cat "$log"
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  done
+  [ -n "$wid" ] || { echo "the game window never appeared"; return 1; }
+  xdotool windowfocus "$wid" 2>/dev/null
+  return 0
+}
+
+# Holds a key for a few frames so the game sees it down on at least one frame.
+press() {
+  xdotool keydown "$1"
+  sleep 0.15
+  xdotool keyup "$1"
+  sleep 0.25
+}
