@@ -44,7 +44,7 @@ std::string no_display_reason() {
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if ((x11 == nullptr || x11[0] == '\0') && (wayland == nullptr || wayland[0] == '\0'))
     return "there is no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-           "set); zentarok-run plays the game without one";
+           "set); zentarok-run without --window plays the game without one";
   std::string which = x11 != nullptr && x11[0] != '\0' ? std::string("DISPLAY=") + x11
                                                        : std::string("WAYLAND_DISPLAY=") + wayland;
   return "the display named by " + which + " could not be opened";
