@@ -171,6 +171,18 @@ size_t offset_in_game(const void* field) {
 
 }  // namespace
 
+std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state) {
+  Writer w;
+  write_state(w, state);
+  return std::move(w.bytes);
+}
+
+bool decode_game_state(const unsigned char* bytes, size_t size, std::vector<unsigned char>& state) {
+  Reader r(bytes, size);
+  std::string error;
+  return read_state(r, state, error) && r.ok();
+}
+
 const char* replay_end_name(ReplayEnd end) {
   switch (end) {
     case ReplayEnd::GameOver:

@@ -60,6 +60,12 @@ struct Replay {
 // The file's bytes. The start state is stored as its runs of non-zero bytes.
 std::vector<unsigned char> encode_replay(const Replay& replay);
 
+// A game record's bytes (sizeof(Game) of them) as its runs of non-zero bytes, as a replay keeps
+// its start state; the runner's state files keep a record this way too. Decoding refuses bytes
+// cut short or damaged, and a record of another size.
+std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state);
+bool decode_game_state(const unsigned char* bytes, size_t size, std::vector<unsigned char>& state);
+
 // Reads a replay file's bytes. Returns false with one sentence in `error` for anything that is not
 // a complete, consistent replay of this format and game version: truncated or damaged bytes,
 // another format version, sizes out of bounds, a header that does not match its body. Checking
