@@ -57,6 +57,8 @@ TEST(PngCheckTest, WholeFilesPassAndDamagedOnesFailAsTheDecoderWould) {
   std::vector<unsigned char> bad_depth = png;
   bad_depth[8 + 8 + 8] = 3;  // IHDR bit depth 3 does not exist
   std::vector<unsigned char> no_end(png.begin(), png.begin() + static_cast<long>(iend));
+  std::vector<unsigned char> stray_tail = no_end;  // fewer than a chunk's 12 bytes after it
+  stray_tail.insert(stray_tail.end(), {0, 0, 0, 0, 'I', 'E', 'N'});
   std::vector<unsigned char> cut(png.begin(), png.begin() + static_cast<long>(iend) - 5);
   std::vector<unsigned char> no_pixels(png.begin(), png.begin() + static_cast<long>(idat));
   no_pixels.insert(no_pixels.end(), png.begin() + static_cast<long>(iend), png.end());
@@ -72,6 +74,7 @@ TEST(PngCheckTest, WholeFilesPassAndDamagedOnesFailAsTheDecoderWould) {
       {"bad pixel CRC", pixel_crc, false},
       {"bad bit depth", bad_depth, false},
       {"no IEND", no_end, true},
+      {"no IEND, a few stray bytes", stray_tail, true},
       {"cut inside IDAT", cut, false},
       {"no IDAT", no_pixels, false},
       {"garbage", garbage, false},

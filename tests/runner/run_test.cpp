@@ -23,6 +23,7 @@ class RunTest : public GameTest {
       o.input = dir.file("input.txt");
     }
     o.dump = dir.file("dump.jsonl");
+    o.hash = true;
     return o;
   }
   RunResult run(const RunOptions& o) {

@@ -116,7 +116,7 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   scripted.set_fast_forward(false);
   game_shutdown();
   pf = previous;
-  result.hash = game_hash();
+  if (options.hash) result.hash = game_hash();
   const uint64_t final_digest = game_digest();
   if (result.status == 0 && !closed && result.iterations == static_cast<int>(replay.iterations)) {
     if (final_digest != replay.final_hash) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/runner/frame_times.h"
@@ -103,10 +104,12 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
     return failure(2, "cannot write frame times " + options.frame_times + ": " + strerror(errno));
   // The run's first play, kept as a replay when --record asks for one.
   Replay recorded;
-  ReplayRecorder recorder([&recorded](Replay&& replay) { recorded = std::move(replay); }, true);
   // Only a run asked to record one follows it: the state hashes of its checkpoints cost more
-  // than the rest of a headless run.
-  ReplayRecorder* const recording = options.record.empty() ? nullptr : &recorder;
+  // than the rest of a headless run, and its buffers are made up front.
+  std::optional<ReplayRecorder> recorder;
+  if (!options.record.empty())
+    recorder.emplace([&recorded](Replay&& replay) { recorded = std::move(replay); }, true);
+  ReplayRecorder* const recording = recorder ? &*recorder : nullptr;
   const std::string record_path = from_start_dir(options.record);
   std::vector<Screenshot> shots = options.screenshots;
   for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
@@ -160,10 +163,11 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   if (recording != nullptr) recording->loop_ended(ReplayEnd::RunEnd);
   game_shutdown();
   pf = previous;
-  result.hash = game_hash();
+  // The byte-wise hash of the whole record costs a few milliseconds: only when asked.
+  if (options.hash) result.hash = game_hash();
   if (!options.record.empty() && result.status == 0) {
     const std::vector<unsigned char> bytes =
-        recorder.plays_recorded() > 0 ? encode_replay(recorded) : std::vector<unsigned char>();
+        recorder->plays_recorded() > 0 ? encode_replay(recorded) : std::vector<unsigned char>();
     if (bytes.empty()) {
       result.status = 2;
       result.error = "nothing to record in " + options.record + ": the run never reached play";

@@ -16,7 +16,7 @@ using SaveFrame = std::function<bool(const std::string& path)>;
 struct RunResult {
   int status = 0;
   std::string error;    // the one message for a non-zero status
-  uint64_t hash = 0;    // of the game record at the end
+  uint64_t hash = 0;    // of the game record at the end, when options.hash asks for it
   int iterations = 0;   // main-loop iterations completed
   std::string summary;  // a line for standard output, when the run has one to say
 };

@@ -6,41 +6,54 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint32_t PNG_MAX_DIMENSION = 0x7FFFFFFF;
-
-// The CRC-32 PNG chunks carry, over the chunk type and data (zlib's, the same polynomial).
-uint32_t chunk_crc(const unsigned char* bytes, size_t length) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  while (length > 0) {
-    const uInt part = static_cast<uInt>(std::min<size_t>(length, 1u << 30));
-    crc = crc32(crc, bytes, part);
-    bytes += part;
-    length -= part;
-  }
-  return static_cast<uint32_t>(crc);
-}
+constexpr size_t IHDR_LENGTH = 13;
+constexpr size_t CHUNK_FRAME_SIZE = 12;  // a chunk's length, type and CRC around its data
 
 uint32_t read_be32(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
          static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]);
 }
 
-bool read_file(const char* path, std::vector<unsigned char>& out) {
-  FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  unsigned char buffer[65536];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    out.insert(out.end(), buffer, buffer + n);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
-}
+// Reads the file a piece at a time through one fixed buffer: the whole game's pictures are
+// checked at start-up, and a copy of each in memory cost more than the check itself.
+class ChunkReader {
+ public:
+  explicit ChunkReader(const char* path) : file_(std::fopen(path, "rb")) {}
+  ~ChunkReader() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  ChunkReader(const ChunkReader&) = delete;
+  ChunkReader& operator=(const ChunkReader&) = delete;
+
+  bool is_open() const { return file_ != nullptr; }
+  bool failed() const { return file_ == nullptr || std::ferror(file_) != 0; }
+  // Up to `size` bytes into `out`; how many there were.
+  size_t read(unsigned char* out, size_t size) { return std::fread(out, 1, size, file_); }
+  // Runs `length` bytes of the file through the CRC (zlib's: the polynomial PNG uses), keeping
+  // the first `keep_size` of them in `keep`; how many bytes the file still had, at most `length`.
+  uint32_t stream(uint32_t length, uLong& crc, unsigned char* keep, size_t keep_size) {
+    uint32_t done = 0;
+    while (done < length) {
+      const size_t want = std::min<size_t>(length - done, sizeof buffer_);
+      const size_t got = read(buffer_, want);
+      if (done < keep_size)
+        std::memcpy(keep + done, buffer_, std::min<size_t>(got, keep_size - done));
+      crc = crc32(crc, buffer_, static_cast<uInt>(got));
+      done += static_cast<uint32_t>(got);
+      if (got < want) break;
+    }
+    return done;
+  }
+
+ private:
+  FILE* file_;
+  unsigned char buffer_[65536];
+};
 
 // The bit depths each colour type allows.
 bool valid_depth(unsigned color_type, unsigned depth) {
@@ -59,7 +72,7 @@ bool valid_depth(unsigned color_type, unsigned depth) {
 }
 
 bool valid_header(const unsigned char* data, uint32_t length, int* width, int* height) {
-  if (length != 13) return false;
+  if (length != IHDR_LENGTH) return false;
   const uint32_t w = read_be32(data), h = read_be32(data + 4);
   if (w == 0 || h == 0 || w > PNG_MAX_DIMENSION || h > PNG_MAX_DIMENSION) return false;
   if (!valid_depth(data[9], data[8]) || data[10] != 0 || data[11] != 0 || data[12] > 1)
@@ -72,25 +85,33 @@ bool valid_header(const unsigned char* data, uint32_t length, int* width, int* h
 }  // namespace
 
 bool check_png_file(const char* path, int* width, int* height) {
-  std::vector<unsigned char> bytes;
-  if (!read_file(path, bytes) || bytes.size() < sizeof PNG_SIGNATURE ||
-      std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
+  ChunkReader file(path);
+  unsigned char signature[sizeof PNG_SIGNATURE];
+  if (!file.is_open() || file.read(signature, sizeof signature) != sizeof signature ||
+      std::memcmp(signature, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
     return false;
-  size_t at = sizeof PNG_SIGNATURE;
   bool header = false, pixels = false;
-  while (bytes.size() - at >= 12) {
-    const uint32_t length = read_be32(&bytes[at]);
-    if (length > bytes.size() - at - 12) return false;
-    const unsigned char* type = &bytes[at + 4];
-    const unsigned char* data = type + 4;
+  for (;;) {
+    // Length and type, then the data and its CRC.
+    unsigned char head[8] = {};
+    const size_t head_got = file.read(head, sizeof head);
+    const uint32_t length = read_be32(head);
+    const unsigned char* type = head + 4;
+    uLong crc = crc32(crc32(0L, Z_NULL, 0), type, 4);
+    unsigned char ihdr[IHDR_LENGTH] = {};
+    const uint32_t data_got =
+        head_got == sizeof head ? file.stream(length, crc, ihdr, sizeof ihdr) : 0;
+    unsigned char stored_crc[4];
+    const size_t crc_got = data_got == length ? file.read(stored_crc, sizeof stored_crc) : 0;
+    // Too few bytes left for any chunk: the file simply ends here.
+    if (head_got + data_got + crc_got < CHUNK_FRAME_SIZE) break;
+    if (head_got < sizeof head || data_got < length || crc_got < sizeof stored_crc) return false;
     // As the decoder does: a damaged critical chunk fails the file, a damaged ancillary one
     // (lower-case first letter) is only skipped.
     const bool critical = (type[0] & 0x20) == 0;
-    if (critical && chunk_crc(type, 4 + static_cast<size_t>(length)) != read_be32(data + length))
-      return false;
-    at += 12 + static_cast<size_t>(length);
+    if (critical && static_cast<uint32_t>(crc) != read_be32(stored_crc)) return false;
     if (!header) {
-      if (std::memcmp(type, "IHDR", 4) != 0 || !valid_header(data, length, width, height))
+      if (std::memcmp(type, "IHDR", 4) != 0 || !valid_header(ihdr, length, width, height))
         return false;
       header = true;
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
@@ -100,5 +121,5 @@ bool check_png_file(const char* path, int* width, int* height) {
     }
   }
   // Like the decoder, a file that simply ends after its pixel data, without IEND, still loads.
-  return header && pixels;
+  return !file.failed() && header && pixels;
 }

@@ -189,7 +189,8 @@ int SdlPlatform::init_headless() {
   renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
   if (renderer_ == nullptr)
     return start_failure(std::string("no renderer could be made (") + SDL_GetError() + ")");
-  presented_.assign(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0xFF000000u);
+  // Made at the first present: a run that shows no pictures never needs it.
+  presented_.clear();
   presented_valid_ = false;
   return 0;
 }
@@ -301,6 +302,7 @@ int SdlPlatform::PresentFrame() {
 }
 
 void SdlPlatform::copy_presented_frame() {
+  presented_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
   const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                         presented_.data(), SCREEN_W * 4);
   presented_valid_ = read == 0;
