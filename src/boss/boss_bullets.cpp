@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "enemy/bullet_extents.h"
 #include "enemy/bullets.h"
 #include "shell/game.h"
 #include "shell/sound.h"
@@ -38,6 +39,7 @@ void boss_fire(double x, double y, double angle, double step, double speed, int 
     b.x = x;
     b.y = y;
     b.flag = 1;
+    bullet_table_placed(BOSS_BULLET_TABLE, k);
     b.cnt = 0;
     b.kind = kind;
     b.color = color;
@@ -50,11 +52,16 @@ void boss_fire(double x, double y, double angle, double step, double speed, int 
 
 void boss_bullets_move() {
   g.boss_time -= 1;
-  for (int k = 0; k < BOSS_BULLET_MAX; ++k) {
+  const int end = bullet_table_end(BOSS_BULLET_TABLE, BOSS_BULLET_MAX);
+  int last_taken = -1;
+  for (int k = 0; k < end; ++k) {
     Bullet& b = g.boss_group.bullet[k];
-    if (b.flag <= 0) continue;
-    if (b.cnt == 0) b.color = color_for_difficulty(b.color);
-    bullet_fly(b, boss_heading[k]);
+    if (b.flag > 0) {
+      if (b.cnt == 0) b.color = color_for_difficulty(b.color);
+      bullet_fly(b, boss_heading[k]);
+    }
+    if (b.flag != 0) last_taken = k;
   }
+  bullet_table_flown(BOSS_BULLET_TABLE, last_taken + 1);
   g.boss_group.cnt += 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemy/bullet_extents.h"
 #include "enemy/bullet_patterns.h"
 #include "enemy/bullets.h"
 #include "enemy/enemy.h"
@@ -48,11 +49,14 @@ void bullet_group_move(int group) {
   if (!owner_present(grp)) grp.flag = GROUP_OWNER_GONE;
   bool any_live = false;
   BulletHeading* heading = group_heading[group];
-  for (int k = 0; k < GROUP_BULLET_MAX; ++k) {
+  const int end = bullet_table_end(group, GROUP_BULLET_MAX);
+  int last_taken = -1;
+  for (int k = 0; k < end; ++k) {
     Bullet& b = grp.bullet[k];
-    if (b.flag <= 0) continue;
-    if (bullet_fly(b, heading[k])) any_live = true;
+    if (b.flag > 0 && bullet_fly(b, heading[k])) any_live = true;
+    if (b.flag != 0) last_taken = k;
   }
+  bullet_table_flown(group, last_taken + 1);
   if (!any_live && !owner_present(grp)) grp.flag = GROUP_FREE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemy/bullet_extents.h"
 #include "enemy/bullet_groups.h"
 #include "shell/game.h"
 #include "shell/random.h"
@@ -22,6 +23,7 @@ Bullet& place_at(int group, int k, double angle, double speed) {
   const Enemy& owner = g.enemy[grp.owner];
   Bullet& b = grp.bullet[k];
   b.flag = 1;
+  bullet_table_placed(group, k);
   b.kind = owner.bullet_kind;
   b.color = owner.bullet_color;
   b.x = owner.x;

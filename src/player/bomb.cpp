@@ -1,5 +1,6 @@
 #include "player/bomb.h"
 
+#include "enemy/bullet_extents.h"
 #include "enemy/bullets.h"
 #include "player/collision.h"
 #include "player/effects.h"
@@ -21,12 +22,12 @@ constexpr int SHAKE_AMPLITUDE = 10;
 // While the boss's own group is open only its bullets are wiped.
 void clear_bullets() {
   if (g.boss_group.flag != 0) {
-    for (Bullet& b : g.boss_group.bullet)
+    for (Bullet& b : slots_in_reach(g.boss_group.bullet, BOSS_BULLET_TABLE))
       if (b.flag != 0) free_bullet(b);
     return;
   }
-  for (BulletGroup& group : g.bullet_group)
-    for (Bullet& b : group.bullet)
+  for (int n = 0; n < BULLET_GROUP_MAX; ++n)
+    for (Bullet& b : slots_in_reach(g.bullet_group[n].bullet, n))
       if (b.flag > 0) free_bullet(b);
 }
 

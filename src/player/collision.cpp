@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemy/bullet_extents.h"
 #include "enemy/bullets.h"
 #include "platform/platform.h"
 #include "player/effects.h"
@@ -164,13 +165,14 @@ void shots_collide() {
 }
 
 void bullets_collide() {
-  for (BulletGroup& group : g.bullet_group) {
+  for (int n = 0; n < BULLET_GROUP_MAX; ++n) {
+    BulletGroup& group = g.bullet_group[n];
     if (group.flag <= 0) continue;
-    for (Bullet& b : group.bullet)
+    for (Bullet& b : slots_in_reach(group.bullet, n))
       if (b.flag == 1) bullet_meets_ship(b);
   }
   if (g.boss_group.flag >= 1) {
-    for (Bullet& b : g.boss_group.bullet)
+    for (Bullet& b : slots_in_reach(g.boss_group.bullet, BOSS_BULLET_TABLE))
       if (b.flag == 1) bullet_meets_ship(b);
   }
 }

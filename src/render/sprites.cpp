@@ -1,5 +1,8 @@
 #include "render/sprites.h"
 
+#include <utility>
+
+#include "enemy/bullet_extents.h"
 #include "platform/platform.h"
 #include "player/effects.h"
 #include "player/player_controls.h"
@@ -29,9 +32,8 @@ bool spell_phase() {
 }
 
 // One group's live bullets; the boss's bullets pass the shake, the enemies' pass 0.
-void draw_bullet_slots(const Bullet* bullets, int count, int dx, int dy) {
-  for (int k = 0; k < count; ++k) {
-    const Bullet& b = bullets[k];
+void draw_bullet_slots(BulletSlots<const Bullet> slots, int dx, int dy) {
+  for (const Bullet& b : slots) {
     if (b.flag == 0) continue;
     sprite(b.x + FIELD_X + dx, b.y + FIELD_Y + dy, 1.0, b.angle + SPRITE_TURN,
            assets.img_bullet[b.kind][b.color]);
@@ -86,12 +88,14 @@ void draw_ship() {
 
 void draw_bullets() {
   pf->SetFilterMode(FILTER_BILINEAR);
-  for (const BulletGroup& group : g.bullet_group) {
+  for (int n = 0; n < BULLET_GROUP_MAX; ++n) {
+    const BulletGroup& group = g.bullet_group[n];
     if (group.flag <= 0) continue;
-    draw_bullet_slots(group.bullet, GROUP_BULLET_MAX, 0, 0);
+    draw_bullet_slots(slots_in_reach(group.bullet, n), 0, 0);
   }
   if (g.boss_group.flag > 0) {
-    draw_bullet_slots(g.boss_group.bullet, BOSS_BULLET_MAX, g.shake_dx, g.shake_dy);
+    draw_bullet_slots(slots_in_reach(std::as_const(g.boss_group.bullet), BOSS_BULLET_TABLE),
+                      g.shake_dx, g.shake_dy);
   }
   pf->SetFilterMode(FILTER_NEAREST);
 }

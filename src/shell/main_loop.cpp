@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "boss/boss.h"
+#include "enemy/bullet_extents.h"
 #include "enemy/enemy.h"
 #include "frontend/frontend.h"
 #include "platform/platform.h"
@@ -56,6 +57,7 @@ int game_startup() {
 }
 
 void play_frame() {
+  bullet_extents_begin_frame();
   player_update();
   player_move();
   player_shot_update();
@@ -72,6 +74,7 @@ void play_frame() {
   draw_play_frame();
   music_step();
   if (g.boss_active == 0) g.stage_frame += 1;
+  bullet_extents_end_frame();
 }
 
 void dispatch_scene() {
@@ -89,20 +92,40 @@ void dispatch_scene() {
       init_play_data();
       g.func_state = SCENE_LOADING;
       break;
-    case SCENE_LOADING: scene_loading(); break;
-    case SCENE_TITLE: scene_title(); break;
-    case SCENE_DIFFICULTY: difficulty_step(); break;
-    case SCENE_OPTIONS: options_step(); break;
-    case SCENE_BUTTONS: buttons_step(); break;
-    case SCENE_VOLUME: volume_step(); break;
-    case SCENE_PAGES: pages_step(); break;
-    case SCENE_PLAY: play_frame(); break;
+    case SCENE_LOADING:
+      scene_loading();
+      break;
+    case SCENE_TITLE:
+      scene_title();
+      break;
+    case SCENE_DIFFICULTY:
+      difficulty_step();
+      break;
+    case SCENE_OPTIONS:
+      options_step();
+      break;
+    case SCENE_BUTTONS:
+      buttons_step();
+      break;
+    case SCENE_VOLUME:
+      volume_step();
+      break;
+    case SCENE_PAGES:
+      pages_step();
+      break;
+    case SCENE_PLAY:
+      play_frame();
+      break;
     case SCENE_PAUSE:
       g.global_frame -= 1;  // step 10 puts it back: the pause freezes the clock
       pf->DrawImage(0, 0, assets.img_capture, 0);
       break;
-    case SCENE_STAGE_CLEAR: pf->DrawImage(0, 0, assets.img_capture, 0); break;
-    default: pf->DebugPrint("不明なfunc_state\n"); break;
+    case SCENE_STAGE_CLEAR:
+      pf->DrawImage(0, 0, assets.img_capture, 0);
+      break;
+    default:
+      pf->DebugPrint("不明なfunc_state\n");
+      break;
   }
 }
 
