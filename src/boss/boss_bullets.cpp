@@ -56,11 +56,11 @@ void boss_bullets_move() {
   int last_taken = -1;
   for (int k = 0; k < end; ++k) {
     Bullet& b = g.boss_group.bullet[k];
-    if (b.flag > 0) {
-      if (b.cnt == 0) b.color = color_for_difficulty(b.color);
-      bullet_fly(b, boss_heading[k]);
-    }
-    if (b.flag != 0) last_taken = k;
+    if (b.flag == 0) continue;
+    last_taken = k;  // even if it flies off now: the extent only has to be high enough
+    if (b.flag < 0) continue;
+    if (b.cnt == 0) b.color = color_for_difficulty(b.color);
+    bullet_fly(b, boss_heading[k]);
   }
   bullet_table_flown(BOSS_BULLET_TABLE, last_taken + 1);
   g.boss_group.cnt += 1;

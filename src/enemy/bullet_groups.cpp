@@ -53,8 +53,9 @@ void bullet_group_move(int group) {
   int last_taken = -1;
   for (int k = 0; k < end; ++k) {
     Bullet& b = grp.bullet[k];
+    if (b.flag == 0) continue;
+    last_taken = k;  // even if it flies off now: the extent only has to be high enough
     if (b.flag > 0 && bullet_fly(b, heading[k])) any_live = true;
-    if (b.flag != 0) last_taken = k;
   }
   bullet_table_flown(group, last_taken + 1);
   if (!any_live && !owner_present(grp)) grp.flag = GROUP_FREE;
