@@ -1,7 +1,9 @@
-// The SDL platform in headless mode: what a draw leaves on the presented picture.
+// The SDL platform: what a draw leaves on the presented picture, headless and in a real window.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/test_files.h"
@@ -19,21 +21,44 @@ Rgb rgb_of(uint32_t argb) {
              static_cast<int>(argb & 0xFF)};
 }
 
-// Each case runs twice: sprites drawn one by one (the software renderer's way) and gathered into
-// the vertex batch (the accelerated renderer's way), so the batch keeps order, clip and state.
-class HeadlessDrawing : public ::testing::TestWithParam<bool> {
+// The ways a frame is drawn. Each case runs headless with sprites drawn one by one (the software
+// renderer's way) and gathered into the vertex batch (the accelerated renderer's way), so the batch
+// keeps order, clip and state; and in a real window on the accelerated renderer when the test runs
+// under an X server (tests/window/opengl_drawing_test.sh), where OpenGL must draw the same picture.
+enum class DrawingWay { OneByOne, Batched, OpenGLWindow };
+
+class SdlDrawing : public ::testing::TestWithParam<DrawingWay> {
  protected:
   TempDir dir;
-  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Headless);
+  std::unique_ptr<Platform> platform =
+      create_sdl_platform(in_window() ? SdlMode::Window : SdlMode::Headless);
   Platform& p = *platform;
 
   void SetUp() override {
-    ASSERT_EQ(p.InitLibrary(), 0);
-    sdl_platform_batch_sprites(&p, batched());
+    if (in_window()) {
+      const char* driver = std::getenv("SDL_VIDEODRIVER");
+      if (std::getenv("DISPLAY") == nullptr || driver == nullptr || std::string(driver) != "x11")
+        GTEST_SKIP() << "needs an X server and SDL_VIDEODRIVER=x11 "
+                        "(tests/window/opengl_drawing_test.sh starts one)";
+      p.ChangeWindowMode(1);
+    }
+    int started = p.InitLibrary();
+    // A busy virtual X server now and then refuses a connection: the window is asked for again.
+    for (int attempt = 1; started != 0 && in_window() && attempt < 5; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      started = p.InitLibrary();
+    }
+    ASSERT_EQ(started, 0) << sdl_platform_start_error(&p);
+    if (in_window())
+      ASSERT_EQ(sdl_platform_renderer_name(&p).compare(0, 6, "opengl"), 0)
+          << "the window draws with " << sdl_platform_renderer_name(&p);
+    else
+      sdl_platform_batch_sprites(&p, batched());
     ASSERT_EQ(p.SetDrawTarget(SCREEN_BACK), 0);
     ASSERT_EQ(p.ClearScreen(), 0);
   }
-  bool batched() const { return GetParam(); }
+  bool in_window() const { return GetParam() == DrawingWay::OpenGLWindow; }
+  bool batched() const { return GetParam() != DrawingWay::OneByOne; }
 
   int solid_image(const std::string& name, int w, int h, uint32_t argb) {
     const std::string path = dir.file(name);
@@ -64,7 +89,7 @@ void expect_near(Rgb got, Rgb want, int tolerance, const char* what) {
   EXPECT_NEAR(got.b, want.b, tolerance) << what;
 }
 
-TEST_P(HeadlessDrawing, BlendModesMixTheImageWithTheBackgroundByTheClampedLevel) {
+TEST_P(SdlDrawing, BlendModesMixTheImageWithTheBackgroundByTheClampedLevel) {
   const int image = solid_image("orange.png", 8, 8, 0xFFC86400);  // (200, 100, 0)
   ASSERT_NE(image, INVALID_HANDLE);
   struct Case {
@@ -88,7 +113,7 @@ TEST_P(HeadlessDrawing, BlendModesMixTheImageWithTheBackgroundByTheClampedLevel)
   }
 }
 
-TEST_P(HeadlessDrawing, TransparencyFlagDecidesWhetherTheImageAlphaIsUsed) {
+TEST_P(SdlDrawing, TransparencyFlagDecidesWhetherTheImageAlphaIsUsed) {
   const int image = solid_image("clear.png", 4, 4, 0x00FF0000);  // red, fully transparent
   fill_screen(0, 255, 0);
   p.DrawImage(10, 10, image, 1);
@@ -98,7 +123,7 @@ TEST_P(HeadlessDrawing, TransparencyFlagDecidesWhetherTheImageAlphaIsUsed) {
   expect_near(pixel(21, 11), Rgb{255, 0, 0}, 0, "opaque draw copies the colour");
 }
 
-TEST_P(HeadlessDrawing, BrightnessMultipliesImagesAndRectangles) {
+TEST_P(SdlDrawing, BrightnessMultipliesImagesAndRectangles) {
   const int white = solid_image("white.png", 4, 4, 0xFFFFFFFF);
   ASSERT_EQ(p.SetDrawBrightness(128, 255, 0), 0);
   p.DrawImage(0, 0, white, 1);
@@ -114,7 +139,7 @@ TEST_P(HeadlessDrawing, BrightnessMultipliesImagesAndRectangles) {
   expect_near(pixel(31, 1), Rgb{255, 255, 255}, 0, "restored");
 }
 
-TEST_P(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
+TEST_P(SdlDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
   const int white = solid_image("white.png", 64, 64, 0xFFFFFFFF);
   ASSERT_EQ(p.SetDrawArea(32, 16, 48, 40), 0);
   p.DrawRect(0, 0, SCREEN_W, SCREEN_H, p.GetColorValue(255, 0, 0), 1);
@@ -138,7 +163,7 @@ TEST_P(HeadlessDrawing, DrawAreaClipsEveryKindOfDrawUntilReset) {
   }
 }
 
-TEST_P(HeadlessDrawing, RectanglesAreFilledOrOutlinedWithTheRightEdgeExclusive) {
+TEST_P(SdlDrawing, RectanglesAreFilledOrOutlinedWithTheRightEdgeExclusive) {
   const unsigned red = p.GetColorValue(255, 0, 0);
   p.DrawRect(10, 10, 20, 20, red, 1);
   p.DrawRect(30, 10, 40, 20, red, 0);
@@ -150,7 +175,7 @@ TEST_P(HeadlessDrawing, RectanglesAreFilledOrOutlinedWithTheRightEdgeExclusive) 
   expect_near(pixel(35, 15), Rgb{0, 0, 0}, 0, "outline inside");
 }
 
-TEST_P(HeadlessDrawing, RotatedDrawsTurnScaleAndMirrorAboutTheCentre) {
+TEST_P(SdlDrawing, RotatedDrawsTurnScaleAndMirrorAboutTheCentre) {
   // A 20 x 4 bar: red on its left half, green on its right.
   const std::string path = dir.file("bar.png");
   ASSERT_TRUE(
@@ -175,7 +200,7 @@ TEST_P(HeadlessDrawing, RotatedDrawsTurnScaleAndMirrorAboutTheCentre) {
   expect_near(pixel(308, 100), Rgb{255, 0, 0}, 0, "mirrored, right");
 }
 
-TEST_P(HeadlessDrawing, FloatPositionsAndSamplingModes) {
+TEST_P(SdlDrawing, FloatPositionsAndSamplingModes) {
   // Two pixels, black and white, stretched ten times: nearest keeps hard halves, bilinear blends.
   const std::string path = dir.file("pair.png");
   ASSERT_TRUE(write_png(path, 2, 1, [](int x, int) { return x == 0 ? 0xFF000000u : 0xFFFFFFFFu; }));
@@ -201,7 +226,7 @@ TEST_P(HeadlessDrawing, FloatPositionsAndSamplingModes) {
   EXPECT_TRUE(at300.r == 0 || at301.r == 255) << "float position lands at 300 or 301";
 }
 
-TEST_P(HeadlessDrawing, CellsAreCutInReadingOrderAndDrawnFromOneSheet) {
+TEST_P(SdlDrawing, CellsAreCutInReadingOrderAndDrawnFromOneSheet) {
   // A 3 x 2 sheet of 4 x 4 cells, each a colour of its own.
   const uint32_t colours[] = {0xFF100000, 0xFF200000, 0xFF300000,
                               0xFF400000, 0xFF500000, 0xFF600000};
@@ -220,7 +245,7 @@ TEST_P(HeadlessDrawing, CellsAreCutInReadingOrderAndDrawnFromOneSheet) {
   }
 }
 
-TEST_P(HeadlessDrawing, CellsBeyondThePictureStayInvalid) {
+TEST_P(SdlDrawing, CellsBeyondThePictureStayInvalid) {
   const std::string path = dir.file("small.png");
   ASSERT_TRUE(write_solid_png(path, 8, 4, 0xFFFFFFFF));
   int cells[4];
@@ -231,7 +256,7 @@ TEST_P(HeadlessDrawing, CellsBeyondThePictureStayInvalid) {
   EXPECT_EQ(cells[3], INVALID_HANDLE);
 }
 
-TEST_P(HeadlessDrawing, CaptureCopiesTheScreenDrawnSoFar) {
+TEST_P(SdlDrawing, CaptureCopiesTheScreenDrawnSoFar) {
   const int capture = p.MakeScreenImage(SCREEN_W, SCREEN_H, 0);
   ASSERT_NE(capture, INVALID_HANDLE);
   p.DrawRect(0, 0, 320, 480, p.GetColorValue(255, 0, 0), 1);
@@ -253,7 +278,7 @@ TEST_P(HeadlessDrawing, CaptureCopiesTheScreenDrawnSoFar) {
   expect_near(pixel(5, 5), Rgb{0, 255, 0}, 0, "screen after capture");
 }
 
-TEST_P(HeadlessDrawing, TextRendersIncludingJapaneseAndItsEdge) {
+TEST_P(SdlDrawing, TextRendersIncludingJapaneseAndItsEdge) {
   ASSERT_EQ(p.DrawText(10, 10, "体験版　Ver:1.00", p.GetColorValue(255, 255, 255),
                        p.GetColorValue(255, 0, 0)),
             0);
@@ -271,7 +296,7 @@ TEST_P(HeadlessDrawing, TextRendersIncludingJapaneseAndItsEdge) {
   EXPECT_GT(red, 30) << "the edge is drawn";
 }
 
-TEST_P(HeadlessDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {
+TEST_P(SdlDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {
   auto lit_pixels = [&] {
     int lit = 0;
     for (int y = 0; y < 20; ++y)
@@ -288,7 +313,7 @@ TEST_P(HeadlessDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {
   EXPECT_EQ(lit_pixels(), 0);
 }
 
-TEST_P(HeadlessDrawing, SavesThePresentedFrameAsPng) {
+TEST_P(SdlDrawing, SavesThePresentedFrameAsPng) {
   p.DrawRect(0, 0, 10, 10, p.GetColorValue(0, 255, 0), 1);
   EXPECT_EQ(p.PresentFrame(), 0);
   const std::string path = dir.file("frame.png");
@@ -307,7 +332,9 @@ TEST_P(HeadlessDrawing, SavesThePresentedFrameAsPng) {
   EXPECT_EQ(a, 255);
 }
 
-TEST_P(HeadlessDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
+TEST_P(SdlDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
+  if (in_window())
+    GTEST_SKIP() << "a window loads in the background (tests/platform/sdl_window_test)";
   p.SetAsyncLoading(1);
   const int image = solid_image("async.png", 4, 4, 0xFFFFFFFF);
   EXPECT_EQ(p.PendingLoadCount(), 0);
@@ -316,7 +343,7 @@ TEST_P(HeadlessDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
   EXPECT_EQ(present_and_read(1, 1).r, 255);
 }
 
-TEST_P(HeadlessDrawing, InvalidHandlesDoNothingAndReportFailure) {
+TEST_P(SdlDrawing, InvalidHandlesDoNothingAndReportFailure) {
   const int image = solid_image("white.png", 4, 4, 0xFFFFFFFF);
   const int old_image = solid_image("old.png", 4, 4, 0xFFFFFFFF);
   const std::string ogg = dir.file("tone.ogg");
@@ -363,7 +390,7 @@ TEST_P(HeadlessDrawing, InvalidHandlesDoNothingAndReportFailure) {
   EXPECT_EQ(p.DrawImage(0, 0, fresh, 0), 0);
 }
 
-TEST_P(HeadlessDrawing, LaterDrawsCoverEarlierOnesAcrossEveryFlush) {
+TEST_P(SdlDrawing, LaterDrawsCoverEarlierOnesAcrossEveryFlush) {
   // Two 8 x 8 cells of one sheet (one texture, so one batch): white and blue.
   const std::string path = dir.file("pair.png");
   ASSERT_TRUE(write_png(path, 16, 8, [](int x, int) { return x < 8 ? 0xFFFFFFFFu : 0xFF0000FFu; }));
@@ -422,7 +449,7 @@ TEST_P(HeadlessDrawing, LaterDrawsCoverEarlierOnesAcrossEveryFlush) {
   EXPECT_EQ(red_on_blue, 0) << "the sprites drawn after the text cover it";
 }
 
-TEST_P(HeadlessDrawing, CaptureHoldsTheSpritesDrawnBeforeIt) {
+TEST_P(SdlDrawing, CaptureHoldsTheSpritesDrawnBeforeIt) {
   const int image = solid_image("green.png", 16, 16, 0xFF00FF00);
   const int capture = p.MakeScreenImage(SCREEN_W, SCREEN_H, 0);
   ASSERT_NE(capture, INVALID_HANDLE);
@@ -438,9 +465,19 @@ TEST_P(HeadlessDrawing, CaptureHoldsTheSpritesDrawnBeforeIt) {
   expect_near(pixel(85, 45), Rgb{0, 0, 0}, 0, "drawn after the capture");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprites, HeadlessDrawing, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Batched" : "OneByOne";
+INSTANTIATE_TEST_SUITE_P(Sprites, SdlDrawing,
+                         ::testing::Values(DrawingWay::OneByOne, DrawingWay::Batched,
+                                           DrawingWay::OpenGLWindow),
+                         [](const ::testing::TestParamInfo<DrawingWay>& info) {
+                           switch (info.param) {
+                             case DrawingWay::OneByOne:
+                               return "OneByOne";
+                             case DrawingWay::Batched:
+                               return "Batched";
+                             case DrawingWay::OpenGLWindow:
+                               return "OpenGLWindow";
+                           }
+                           return "";
                          });
 
 TEST(HeadlessPlatform, OperationsBeforeStartOrAfterEndAreHarmless) {

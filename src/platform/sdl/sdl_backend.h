@@ -280,6 +280,7 @@ class SdlPlatform final : public Platform {
   void batch_sprites(bool on);
   int play_count(int sound);
   const std::string& start_error() const { return start_error_; }
+  std::string renderer_name() const;
   void set_pictures_shown(bool shown) { pictures_shown_ = shown; }
 
  private:

@@ -56,6 +56,12 @@ std::string sdl_platform_start_error(Platform* platform) {
   return sdl != nullptr ? sdl->start_error() : std::string();
 }
 
+std::string SdlPlatform::renderer_name() const {
+  SDL_RendererInfo info{};
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return std::string();
+  return info.name;
+}
+
 int SdlPlatform::start_failure(const std::string& reason) {
   start_error_ = reason;
   return -1;
@@ -81,6 +87,11 @@ void sdl_platform_set_pictures_shown(Platform* platform, bool shown) {
 
 void sdl_platform_batch_sprites(Platform* platform, bool on) {
   if (SdlPlatform* sdl = as_sdl(platform)) sdl->batch_sprites(on);
+}
+
+std::string sdl_platform_renderer_name(Platform* platform) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr ? sdl->renderer_name() : std::string();
 }
 
 int sdl_platform_play_count(Platform* platform, int sound) {

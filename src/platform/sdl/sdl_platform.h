@@ -38,5 +38,8 @@ void sdl_platform_set_pictures_shown(Platform* platform, bool shown);
 // SDL's software one); tests switch it on for the headless platform to check the batch's order.
 void sdl_platform_batch_sprites(Platform* platform, bool on);
 
+// The name of the SDL renderer drawing the frames ("opengl", "software", ...); empty before start.
+std::string sdl_platform_renderer_name(Platform* platform);
+
 // How many times PlaySound has started `sound` since it was loaded.
 int sdl_platform_play_count(Platform* platform, int sound);
