@@ -34,7 +34,7 @@ int bullet_table_end(int table, int slots) {
 }
 
 void bullet_table_flown(int table, int end) {
-  if (frame_open) extent[table] = Extent{true, end};
+  if (frame_open) extent[table] = Extent{true, std::max(end, 0)};
 }
 
 void bullet_table_placed(int table, int slot) {
