@@ -1,11 +1,9 @@
 #include "shell/replay_file.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <cstring>
 
 #include "shell/game.h"
+#include "shell/user_files.h"
 
 namespace {
 
@@ -330,25 +328,18 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
 }
 
 bool read_replay_file(const std::string& path, Replay& out, std::string& error) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = "it cannot be read";
-    return false;
+  std::vector<unsigned char> bytes;
+  switch (read_whole_file(path, REPLAY_MAX_FILE_SIZE, bytes)) {
+    case FileRead::READ:
+      return decode_replay(bytes.data(), bytes.size(), out, error);
+    case FileRead::TOO_LARGE:
+      error = "it is too large to be a replay";
+      return false;
+    case FileRead::UNREADABLE:
+      break;
   }
-  if (static_cast<uint64_t>(st.st_size) > REPLAY_MAX_FILE_SIZE) {
-    error = "it is too large to be a replay";
-    return false;
-  }
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    error = "it cannot be read";
-    return false;
-  }
-  std::vector<unsigned char> bytes(static_cast<size_t>(st.st_size));
-  const size_t got = fread(bytes.data(), 1, bytes.size(), file);
-  // One more byte than stat said means the file grew meanwhile: read what was there.
-  fclose(file);
-  return decode_replay(bytes.data(), got, out, error);
+  error = "it cannot be read";
+  return false;
 }
 
 const InputFrame& ReplayInput::next() {

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,4 +69,34 @@ bool write_file_atomically(const std::string& path, const void* bytes, size_t si
   }
   sync_directory_of(path);
   return true;
+}
+
+FileRead read_whole_file(const std::string& path, size_t max_size,
+                         std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FileRead::UNREADABLE;
+  if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > max_size)
+    return FileRead::TOO_LARGE;
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return FileRead::UNREADABLE;
+  // A regular file is read in one piece of the size it has; anything else, or a file that grows
+  // meanwhile, a piece at a time up to one byte past the limit.
+  const size_t cap = max_size < SIZE_MAX ? max_size + 1 : max_size;
+  const size_t first = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 65536;
+  size_t have = 0;
+  FileRead result = FileRead::READ;
+  for (size_t want = std::min(first, cap);; want = want > cap / 2 ? cap : 2 * want) {
+    bytes.resize(want);
+    have += fread(bytes.data() + have, 1, want - have, file);
+    if (have < want) break;
+    if (have > max_size) {
+      result = FileRead::TOO_LARGE;
+      break;
+    }
+  }
+  if (ferror(file) != 0) result = FileRead::UNREADABLE;
+  fclose(file);
+  bytes.resize(result == FileRead::READ ? have : 0);
+  return result;
 }

@@ -4,11 +4,10 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "app/runner/frame_times.h"
 #include "app/runner/input_script.h"
@@ -55,14 +54,12 @@ std::string from_start_dir(const std::string& path) {
 namespace {
 
 bool read_script(const std::string& path, InputScript& script, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::vector<unsigned char> bytes;
+  if (read_whole_file(path, SIZE_MAX, bytes) != FileRead::READ) {
     error = "cannot read input script " + path;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!parse_input_script(text.str(), script, error)) {
+  if (!parse_input_script(std::string(bytes.begin(), bytes.end()), script, error)) {
     error = "input script " + path + " " + error;
     return false;
   }

@@ -1,6 +1,5 @@
 #include "app/runner/state_file.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -24,14 +23,9 @@ bool write_state_file(const std::string& path, const Game& game) {
 }
 
 bool read_state_file(const std::string& path, Game& game) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
+  // A replay holds the record the same way, so no state is larger than the largest replay.
   std::vector<unsigned char> in;
-  unsigned char chunk[65536];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    in.insert(in.end(), chunk, chunk + got);
-  std::fclose(file);
+  if (read_whole_file(path, REPLAY_MAX_FILE_SIZE, in) != FileRead::READ) return false;
   if (in.size() < sizeof MAGIC || std::memcmp(in.data(), MAGIC, sizeof MAGIC) != 0) return false;
   std::vector<unsigned char> record;
   if (!decode_game_state(in.data() + sizeof MAGIC, in.size() - sizeof MAGIC, record)) return false;
