@@ -27,6 +27,23 @@ Rgb rgb_of(uint32_t argb) {
 // under an X server (tests/window/opengl_drawing_test.sh), where OpenGL must draw the same picture.
 enum class DrawingWay { OneByOne, Batched, OpenGLWindow };
 
+std::string way_name(DrawingWay way) {
+  switch (way) {
+    case DrawingWay::OneByOne:
+      return "OneByOne";
+    case DrawingWay::Batched:
+      return "Batched";
+    case DrawingWay::OpenGLWindow:
+      return "OpenGLWindow";
+  }
+  return "";
+}
+
+// How the test names show the way.
+void PrintTo(DrawingWay way, std::ostream* out) {
+  *out << way_name(way);
+}
+
 class SdlDrawing : public ::testing::TestWithParam<DrawingWay> {
  protected:
   TempDir dir;
@@ -469,15 +486,7 @@ INSTANTIATE_TEST_SUITE_P(Sprites, SdlDrawing,
                          ::testing::Values(DrawingWay::OneByOne, DrawingWay::Batched,
                                            DrawingWay::OpenGLWindow),
                          [](const ::testing::TestParamInfo<DrawingWay>& info) {
-                           switch (info.param) {
-                             case DrawingWay::OneByOne:
-                               return "OneByOne";
-                             case DrawingWay::Batched:
-                               return "Batched";
-                             case DrawingWay::OpenGLWindow:
-                               return "OpenGLWindow";
-                           }
-                           return "";
+                           return way_name(info.param);
                          });
 
 TEST(HeadlessPlatform, OperationsBeforeStartOrAfterEndAreHarmless) {
