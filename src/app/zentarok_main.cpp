@@ -10,7 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "shell/settings.h"
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 int main() {
   const AssetRoot root = find_asset_root(program_dir());

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shell/game.h"
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 namespace {
 

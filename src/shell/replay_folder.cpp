@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/shell_state.h"
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 ConfigData config;
 

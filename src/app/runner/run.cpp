@@ -19,7 +19,7 @@
 #include "shell/main_loop.h"
 #include "shell/replay_recorder.h"
 #include "shell/resets.h"
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 RunResult failure(int status, const std::string& error) {
   RunResult result;

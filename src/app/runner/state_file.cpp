@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/replay_file.h"
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "platform/sdl/sdl_backend.h"
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/user_files.h"
+#include "platform/user_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
