@@ -20,8 +20,6 @@ enum ButtonsItem {
 };
 enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 
-// Joypad buttons are the bits above the four directions.
-constexpr int FIRST_BUTTON_BIT = 4;
 // While the effects item is chosen the test sound plays once a second.
 constexpr int TEST_SOUND_EVERY = 60;
 constexpr int PAGE_COUNT = 5;

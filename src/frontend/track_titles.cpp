@@ -27,6 +27,11 @@ void draw_track_title(int x, int v, const char* text) {
   if (y != TRACK_TITLE_HIDDEN) pf->DrawTextFormat(x, y, assets.color_white, "%s", text);
 }
 
+// The boss title runs on boss_cnt at the second appearance until it has been shown in full.
+bool boss_title_running() {
+  return g.stage_frame == g.boss_entry_frame[SECOND_APPEARANCE] && g.track_title_shown == 0;
+}
+
 }  // namespace
 
 int track_title_y(int v) {
@@ -37,12 +42,14 @@ int track_title_y(int v) {
   return TRACK_TITLE_HIDDEN;
 }
 
-void stage_track_title() {
+void track_titles_step() {
+  if (boss_title_running() && g.boss_cnt == BOSS_TITLE_DONE) g.track_title_shown = 1;
+}
+
+void draw_stage_track_title() {
   draw_track_title(234, g.stage_frame, STAGE_TRACK_TITLE);
 }
 
-void boss_track_title() {
-  if (g.stage_frame != g.boss_entry_frame[SECOND_APPEARANCE] || g.track_title_shown != 0) return;
-  draw_track_title(280, g.boss_cnt, BOSS_TRACK_TITLE);
-  if (g.boss_cnt == BOSS_TITLE_DONE) g.track_title_shown = 1;
+void draw_boss_track_title() {
+  if (boss_title_running()) draw_track_title(280, g.boss_cnt, BOSS_TRACK_TITLE);
 }

@@ -1,6 +1,11 @@
-// The keyboard keys the game names, as indexes of the 256-entry key table the platform fills
-// (DirectInput scan codes), and the fixed direction bits of the combined input word.
+// The keyboard keys the game names, as indexes of the key table the platform fills (DirectInput
+// scan codes), and the bits of the input word: the four directions, then the buttons.
 #pragma once
+
+// Entries of the key table.
+constexpr int KEY_COUNT = 256;
+// Bits of the input word.
+constexpr int PAD_BITS = 28;
 
 constexpr int KEY_ESCAPE = 0x01;
 constexpr int KEY_Q = 0x10;
@@ -26,3 +31,5 @@ constexpr int PAD_BIT_DOWN = 0;
 constexpr int PAD_BIT_LEFT = 1;
 constexpr int PAD_BIT_RIGHT = 2;
 constexpr int PAD_BIT_UP = 3;
+// The buttons are the bits above the four directions: button n is bit FIRST_BUTTON_BIT + n.
+constexpr int FIRST_BUTTON_BIT = 4;

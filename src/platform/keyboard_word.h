@@ -1,5 +1,5 @@
 // The keyboard half of the combined input word: which keys (DirectInput codes) set which bit.
 #pragma once
 
-// The bits that the keys down in `keys` (256 entries, non-zero while down) set.
+// The bits that the keys down in `keys` (KEY_COUNT entries, non-zero while down) set.
 int keyboard_pad_word(const char* keys);

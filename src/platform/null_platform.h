@@ -9,7 +9,7 @@
 
 class NullPlatform : public Platform {
  public:
-  char keys[256] = {};
+  char keys[KEY_COUNT] = {};
   int pad_word = 0;  // pad 1's own word
   int now_ms = 1;
 

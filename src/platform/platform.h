@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 // Blend modes for SetBlendMode.
 constexpr int BLEND_NONE = 0;
 constexpr int BLEND_ALPHA = 1;
@@ -23,8 +25,8 @@ constexpr int PLAY_LOOP = 3;  // in the background, looping from the loop point
 constexpr int SOUND_LOAD_STREAM = 3;
 
 // GetPadState selectors.
-constexpr int PAD_1 = 1;                 // joypad 1 alone
-constexpr int PAD_KEY_AND_1 = 0x1001;    // joypad 1 combined with the keyboard map
+constexpr int PAD_1 = 1;               // joypad 1 alone
+constexpr int PAD_KEY_AND_1 = 0x1001;  // joypad 1 combined with the keyboard map
 
 // SetDrawTarget's only target.
 constexpr int SCREEN_BACK = -2;
@@ -52,7 +54,7 @@ class Platform {
   virtual int PresentFrame() = 0;
   virtual int PumpMessages() = 0;
 
-  // Input. keys receives 256 bytes indexed by DirectInput scan code.
+  // Input. keys receives KEY_COUNT bytes indexed by DirectInput scan code (key_codes.h).
   virtual int GetAllKeyStates(char* keys) = 0;
   virtual int GetPadState(int selector) = 0;
   virtual int StartPadVibration(int pad, int power, int ms) = 0;
@@ -69,8 +71,8 @@ class Platform {
 
   virtual int DrawImage(int x, int y, int image, int transparent) = 0;
   virtual int DrawImageF(float x, float y, int image, int transparent) = 0;
-  virtual int DrawImageRotated(int x, int y, double scale, double angle, int image,
-                               int transparent, int mirror) = 0;
+  virtual int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent,
+                               int mirror) = 0;
   virtual int DrawImageRotatedF(float x, float y, double scale, double angle, int image,
                                 int transparent, int mirror) = 0;
   // Rectangle from (x1, y1) inclusive to (x2, y2) exclusive.

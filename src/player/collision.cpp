@@ -10,10 +10,9 @@
 #include "player/items.h"
 #include "player/player.h"
 #include "shell/game.h"
+#include "shell/play_options.h"
 #include "shell/random.h"
 #include "shell/sound.h"
-
-bool god_mode = false;
 
 namespace {
 

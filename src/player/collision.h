@@ -1,9 +1,6 @@
 // Collision, damage and graze.
 #pragma once
 
-// Set by the headless runner's --god flag: the ship takes no damage at all.
-extern bool god_mode;
-
 // The game's one circle test. Object 1 at (x1, y1), radius r1, moved this frame by `speed`
 // along `angle`; object 2 at (x2, y2), radius r2, stands still. Returns 1 on contact, else 0.
 int hit_test(double x1, double y1, double x2, double y2, double r1, double r2, double speed,

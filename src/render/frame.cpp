@@ -47,11 +47,7 @@ void draw_frame_rate() {
 }  // namespace
 
 void draw_play_frame() {
-  if (!pf->DrawsAnything()) {
-    // Nothing would be seen; only the boss title's once-per-play mark is kept up.
-    boss_track_title();
-    return;
-  }
+  if (!pf->DrawsAnything()) return;  // nothing would be seen
   dim();
   if (spell_background_shown()) {
     draw_spell_background();
@@ -73,8 +69,8 @@ void draw_play_frame() {
   draw_effects(EFFECT_BOMB);
   draw_effects(EFFECT_BOSS_SPARK);
   draw_items();
-  stage_track_title();
-  boss_track_title();
+  draw_stage_track_title();
+  draw_boss_track_title();
   draw_board();
   draw_hud_text();
   draw_hud_gauges();

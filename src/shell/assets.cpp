@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "shell/sound.h"
 
 Assets assets;
 
@@ -17,25 +18,11 @@ struct CellSheet {
   int total, across, down, cell_w, cell_h;
 };
 
-struct SoundFile {
-  int id;
-  const char* path;
-};
-
 constexpr int SOUND_BUFFERS = 3;
 
-const SoundFile kEffectFiles[] = {
-    {0, "sound/enemy_shot.ogg"}, {1, "sound/enemy_death.ogg"}, {2, "sound/cshot.ogg"},
-    {3, "sound/char_death.ogg"}, {4, "sound/item_get.ogg"},    {6, "sound/keihou.ogg"},
-    {8, "sound/hit.ogg"},        {9, "sound/ship_hit_l.ogg"},  {10, "sound/ship_hit_m.ogg"},
-    {11, "sound/ship_hit_h.ogg"}, {12, "sound/boss_death.ogg"}, {14, "sound/bom0.ogg"},
-    {16, "sound/sentaku.ogg"},   {17, "sound/kettei.ogg"},     {18, "sound/graze.ogg"},
-    {19, "sound/extend.ogg"},
-};
-
 void load_cells(const CellSheet& sheet) {
-  pf->LoadImageCells(sheet.path, sheet.total, sheet.across, sheet.down, sheet.cell_w,
-                     sheet.cell_h, sheet.out);
+  pf->LoadImageCells(sheet.path, sheet.total, sheet.across, sheet.down, sheet.cell_w, sheet.cell_h,
+                     sheet.out);
 }
 
 }  // namespace
@@ -99,9 +86,8 @@ void queue_all_assets() {
   assets.color_white = pf->GetColorValue(255, 255, 255);
   assets.color_black = pf->GetColorValue(0, 0, 0);
 
-  for (const SoundFile& file : kEffectFiles) {
-    assets.se_handle[file.id] = pf->LoadSound(file.path, SOUND_BUFFERS);
-  }
+  for (const SoundEffect& effect : kSoundEffects)
+    assets.se_handle[effect.id] = pf->LoadSound(effect.path, SOUND_BUFFERS);
   pf->SetSoundLoadMode(SOUND_LOAD_STREAM);
   assets.bgm_stage = pf->LoadSound("sound/1_0.ogg", SOUND_BUFFERS);
   assets.bgm_boss = pf->LoadSound("sound/1_1.ogg", SOUND_BUFFERS);
@@ -111,7 +97,7 @@ void queue_all_assets() {
 
 void draw_loading_screen() {
   pf->DrawImage(340, 380, assets.img_loading, 0);
-  pf->DrawImageRotated(590, 440, 1.0, g.load_frame * LOADING_SPIN_STEP, assets.img_loading_spin,
-                       1, 0);
+  pf->DrawImageRotated(590, 440, 1.0, g.load_frame * LOADING_SPIN_STEP, assets.img_loading_spin, 1,
+                       0);
   g.load_frame += 1;
 }

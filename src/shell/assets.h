@@ -1,6 +1,8 @@
 // Handle tables of every image and sound, filled once at start-up.
 #pragma once
 
+#include "shell/sound.h"
+
 constexpr int TITLE_IMAGE_COUNT = 19;
 constexpr int SHIP_CELLS = 6;
 constexpr int ENEMY_IMAGE_SETS = 3;
@@ -13,7 +15,6 @@ constexpr int HIT_EFFECT_BIG_CELLS = 20;
 constexpr int DIGIT_CELLS = 10;
 constexpr int BOARD_PIECES = 4;
 constexpr int MENU_IMAGES = 6;
-constexpr int SE_HANDLE_COUNT = 100;
 
 struct Assets {
   int img_loading;
@@ -44,7 +45,7 @@ struct Assets {
   int img_capture;
   unsigned color_white;
   unsigned color_black;
-  int se_handle[SE_HANDLE_COUNT];
+  int se_handle[SOUND_ID_COUNT];
   int bgm_title;
   int bgm_stage;
   int bgm_boss;

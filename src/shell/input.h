@@ -21,7 +21,8 @@ struct InputFrame {
 // last test. Outside the game record; the replay recorder reads it after each iteration.
 extern InputFrame input_read;
 
-// Advances key_hold (all 256) and then pad_hold (bits 0..27) from the platform's state.
+// Advances key_hold (every key) and then pad_hold (every bit of the input word) from the
+// platform's state.
 void sample_input();
 
 // The pad-1-alone word with `bit` tested, as the play logic does at the moment of a test.

@@ -4,6 +4,7 @@
 #include "enemy/bullet_extents.h"
 #include "enemy/enemy.h"
 #include "frontend/frontend.h"
+#include "frontend/track_titles.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
@@ -71,6 +72,7 @@ void play_frame() {
   items_collect();
   effects_step();
   field_late_update();
+  track_titles_step();
   draw_play_frame();
   music_step();
   if (g.boss_active == 0) g.stage_frame += 1;

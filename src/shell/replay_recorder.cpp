@@ -3,8 +3,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "player/collision.h"
 #include "shell/game.h"
+#include "shell/play_options.h"
 #include "shell/scenes.h"
 
 namespace {

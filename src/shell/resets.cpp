@@ -5,11 +5,11 @@
 #include "boss/boss_bullets.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
-#include "player/collision.h"
 #include "player/ship.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
+#include "shell/play_options.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 

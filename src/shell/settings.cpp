@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "shell/shell_state.h"
 #include "platform/user_files.h"
+#include "shell/shell_state.h"
 
 ConfigData config;
 
@@ -54,7 +54,12 @@ int& pad_config_field(PadConfig& pad, int i) {
 }
 
 ConfigData config_defaults() {
-  return ConfigData{{1, 3, 2, 0, 4, 5, 8, 13, 6}, VOLUME_MAX, VOLUME_MAX};
+  // The buttons of the keys Z (shot), X (bomb), S (slow), Space (pause) and C.
+  return ConfigData{
+      {PAD_BIT_LEFT, PAD_BIT_UP, PAD_BIT_RIGHT, PAD_BIT_DOWN, FIRST_BUTTON_BIT + 0,
+       FIRST_BUTTON_BIT + 1, FIRST_BUTTON_BIT + 4, FIRST_BUTTON_BIT + 9, FIRST_BUTTON_BIT + 2},
+      VOLUME_MAX,
+      VOLUME_MAX};
 }
 
 void encode_settings(const ConfigData& data, unsigned char out[CONFIG_FILE_SIZE]) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-constexpr int KEY_COUNT = 256;
-constexpr int PAD_BITS = 28;
+#include "platform/key_codes.h"
+
 constexpr int SE_REQUEST_COUNT = 100;
 
 struct ShellState {

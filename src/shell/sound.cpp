@@ -13,19 +13,17 @@ constexpr int STAGE_MUSIC_CUE = 60;
 constexpr int BOSS_MUSIC_STAGE_CUE = 3550;
 constexpr int BOSS_MUSIC_CUE = 60;
 
-// Volume factor per SoundId; 0 where no sound is loaded.
-constexpr int SOUND_ID_COUNT = 20;
-constexpr int kVolumeFactor[SOUND_ID_COUNT] = {7, 18, 13, 2, 4, 0, 11, 0, 8, 7,
-                                               7, 7,  2,  0, 4, 0, 1,  1, 5, 2};
+// The request table in the record has room for every effect.
+static_assert(SOUND_ID_COUNT <= SE_REQUEST_COUNT);
 
 }  // namespace
 
 void request_se(int id) {
-  if (id >= 0 && id < SE_REQUEST_COUNT) g.se_request[id] = 1;
+  if (id >= 0 && id < SOUND_ID_COUNT) g.se_request[id] = 1;
 }
 
 void service_sound_requests() {
-  for (int i = 0; i < SE_REQUEST_COUNT; ++i) {
+  for (int i = 0; i < SOUND_ID_COUNT; ++i) {
     if (g.se_request[i] != 1) continue;
     const int handle = assets.se_handle[i];
     if (pf->IsSoundPlaying(handle) != 0) {
@@ -69,9 +67,8 @@ void music_step() {
 
 void apply_volumes() {
   const int s = config.se_volume / VOLUME_STEP;
-  for (int i = 0; i < SOUND_ID_COUNT; ++i) {
-    if (kVolumeFactor[i] != 0) pf->SetSoundVolume(kVolumeFactor[i] * s, assets.se_handle[i]);
-  }
+  for (const SoundEffect& effect : kSoundEffects)
+    pf->SetSoundVolume(effect.volume_factor * s, assets.se_handle[effect.id]);
   pf->SetSoundVolume(config.bgm_volume, assets.bgm_stage);
   pf->SetSoundVolume(config.bgm_volume, assets.bgm_boss);
   pf->SetSoundVolume(config.bgm_volume, assets.bgm_title);

@@ -1,6 +1,8 @@
 // Sound requests, music sequencer and volumes.
 #pragma once
 
+// The sound effects by the id they are requested with. The ids are kept in the game record's
+// request table, so they never change; the gaps are ids no effect uses.
 enum SoundId {
   SE_ENEMY_SHOT = 0,
   SE_ENEMY_DEATH = 1,
@@ -18,15 +20,43 @@ enum SoundId {
   SE_CONFIRM = 17,
   SE_GRAZE = 18,
   SE_EXTEND = 19,
+  SOUND_ID_COUNT = 20,
+};
+
+// Every sound effect the game loads: its file and how loud it plays, as a factor of the effects
+// volume's steps.
+struct SoundEffect {
+  SoundId id;
+  const char* path;
+  int volume_factor;
+};
+
+inline constexpr SoundEffect kSoundEffects[] = {
+    {SE_ENEMY_SHOT, "sound/enemy_shot.ogg", 7},
+    {SE_ENEMY_DEATH, "sound/enemy_death.ogg", 18},
+    {SE_PLAYER_SHOT, "sound/cshot.ogg", 13},
+    {SE_PLAYER_HIT, "sound/char_death.ogg", 2},
+    {SE_ITEM_GET, "sound/item_get.ogg", 4},
+    {SE_WARNING, "sound/keihou.ogg", 11},
+    {SE_HIT, "sound/hit.ogg", 8},
+    {SE_SHIP_HIT_LIGHT, "sound/ship_hit_l.ogg", 7},
+    {SE_SHIP_HIT_MEDIUM, "sound/ship_hit_m.ogg", 7},
+    {SE_SHIP_HIT_HEAVY, "sound/ship_hit_h.ogg", 7},
+    {SE_BOSS_DEATH, "sound/boss_death.ogg", 2},
+    {SE_BOMB, "sound/bom0.ogg", 4},
+    {SE_SELECT, "sound/sentaku.ogg", 1},
+    {SE_CONFIRM, "sound/kettei.ogg", 1},
+    {SE_GRAZE, "sound/graze.ogg", 5},
+    {SE_EXTEND, "sound/extend.ogg", 2},
 };
 
 // Asks for a sound effect in this frame.
 void request_se(int id);
-// Plays every requested effect once (main-loop step 8).
+// Plays every requested effect once (the loop's sound step).
 void service_sound_requests();
 // Stops the warning siren and the current track chosen by bgm_state.
 void stop_music();
-// The music sequencer (play-frame step 15).
+// The music sequencer (the play frame's step after drawing).
 void music_step();
 // Applies the configured volumes to every effect and track.
 void apply_volumes();

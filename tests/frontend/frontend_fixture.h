@@ -39,7 +39,7 @@ class FrontendTest : public GameTest {
     for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu[k] = MENU_BASE + k;
     for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
     for (int k = 0; k < STAGE_CLEAR_TILES; ++k) assets.img_stage_clear[k] = TILE_BASE + k;
-    for (int k = 0; k < 20; ++k) assets.se_handle[k] = SE_BASE + k;
+    for (int k = 0; k < SOUND_ID_COUNT; ++k) assets.se_handle[k] = SE_BASE + k;
     assets.bgm_title = BGM_TITLE;
     assets.bgm_stage = BGM_STAGE;
     assets.bgm_boss = BGM_BOSS;

@@ -22,7 +22,7 @@ TEST_F(TrackTitleTest, RisesStaysAndSinksBehindTheBottomFrame) {
     EXPECT_EQ(track_title_y(k.v), k.y) << k.v;
     fake.calls.clear();
     g.stage_frame = k.v;
-    stage_track_title();
+    draw_stage_track_title();
     if (k.y == TRACK_TITLE_HIDDEN) {
       EXPECT_EQ(fake.calls.size(), 0u) << k.v;
     } else {
@@ -49,13 +49,15 @@ class BossTrackTitleTest : public FrontendTest {
     g.boss_entry_frame[0] = 2300;
     g.boss_entry_frame[1] = 3550;
   }
-  // Runs the overlay for boss_cnt = from..to; returns how many frames drew it.
+  // Runs the overlay for boss_cnt = from..to as a play frame does (the step, then the drawing);
+  // returns how many frames drew it.
   int run(int from, int to) {
     int drawn = 0;
     for (int v = from; v <= to; ++v) {
       fake.calls.clear();
       g.boss_cnt = v;
-      boss_track_title();
+      track_titles_step();
+      draw_boss_track_title();
       drawn += fake.count("DrawText 280 ");
     }
     return drawn;
@@ -84,6 +86,6 @@ TEST_F(BossTrackTitleTest, PhaseEndingEarlyCutsItOffAndTheNextPhaseRunsItAgain) 
 TEST_F(BossTrackTitleTest, DrawnAtTheOverlayHeight) {
   g.stage_frame = 3550;
   g.boss_cnt = 305;
-  boss_track_title();
+  draw_boss_track_title();
   EXPECT_EQ(fake.count(std::string("DrawText 280 448 ") + BOSS_TRACK_TITLE + " "), 1);
 }

@@ -41,7 +41,7 @@ TEST(KeyCodes, SdlScancodesMapToTheGamesKeyTable) {
 TEST(KeyCodes, NoTwoDistinctKeysShareACodeUnlessTheyAreAliases) {
   // The non-US hash key sits where the backslash key is on other layouts, so they share; no
   // other letters, digits, arrows or numeric-pad keys may.
-  int owner[256] = {};
+  int owner[KEY_COUNT] = {};
   for (int s = SDL_SCANCODE_A; s <= SDL_SCANCODE_KP_PERIOD; ++s) {
     if (s == SDL_SCANCODE_NONUSHASH) continue;
     const int code = key_code_of(static_cast<SDL_Scancode>(s));
@@ -60,11 +60,11 @@ TEST(InputWord, KeyboardSetsTheBitsOfItsTable) {
       {45, 5},  {46, 6}, {30, 7},  {31, 8}, {32, 9},  {16, 10}, {17, 11}, {1, 12}, {57, 13},
   };
   for (const Case& c : cases) {
-    char keys[256] = {};
+    char keys[KEY_COUNT] = {};
     keys[c.code] = 1;
     EXPECT_EQ(keyboard_pad_word(keys), 1 << c.bit) << "code " << c.code;
   }
-  char none[256] = {};
+  char none[KEY_COUNT] = {};
   none[42] = 1;  // Left Shift is a fixed key, not part of the word
   EXPECT_EQ(keyboard_pad_word(none), 0);
 }
@@ -72,12 +72,12 @@ TEST(InputWord, KeyboardSetsTheBitsOfItsTable) {
 TEST(InputWord, PadAloneOrCombinedWithTheKeyboard) {
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Headless);
   ASSERT_EQ(platform->InitLibrary(), 0);
-  char keys[256] = {};
+  char keys[KEY_COUNT] = {};
   keys[44] = 1;  // Z: bit 4
   sdl_platform_set_input(platform.get(), keys, 1 << 20 | 1 << 0);
   EXPECT_EQ(platform->GetPadState(PAD_1), 1 << 20 | 1 << 0);
   EXPECT_EQ(platform->GetPadState(PAD_KEY_AND_1), 1 << 20 | 1 << 4 | 1 << 0);
-  char read_back[256] = {};
+  char read_back[KEY_COUNT] = {};
   EXPECT_EQ(platform->GetAllKeyStates(read_back), 0);
   EXPECT_NE(read_back[44], 0);
   EXPECT_EQ(read_back[45], 0);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "fakes/game_fixture.h"
-#include "player/collision.h"
 #include "player/player.h"
 #include "shell/input.h"
+#include "shell/play_options.h"
 #include "shell/resets.h"
 #include "shell/sound.h"
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -202,5 +203,19 @@ TEST_F(FrameTest, FrameRateTextOnceAFullCycleHasBeenMeasured) {
     EXPECT_EQ(screen.matching("DrawText 0 465"), c.texts);
     EXPECT_EQ(screen.matching("DrawText").back().find("FPS") != std::string::npos,
               !c.texts.empty());  // the last thing drawn, above the bottom board piece
+  }
+}
+
+TEST_F(FrameTest, DrawingLeavesTheGameRecordAsItWas) {
+  // Every layer on the field, and the boss title on its last frame, where play marks it shown.
+  fill_field();
+  g.boss_entry_frame[1] = 3550;
+  g.stage_frame = 3550;
+  static Game before;
+  for (int cnt : {300, 336}) {
+    g.boss_cnt = cnt;
+    std::memcpy(&before, &g, sizeof(Game));
+    draw_play_frame();
+    EXPECT_EQ(std::memcmp(&before, &g, sizeof(Game)), 0) << cnt;
   }
 }

@@ -3,8 +3,8 @@
 #include "app/runner/state_file.h"
 #include "fakes/game_fixture.h"
 #include "fakes/temp_dir.h"
-#include "player/collision.h"
 #include "scenario/json.h"
+#include "shell/play_options.h"
 
 namespace {
 

@@ -94,9 +94,9 @@ TEST_F(ScriptedPlatformTest, StartedEffectsAreNotedAsSoundIdsPerIteration) {
   pf = &scripted;
   queue_all_assets();
   scripted.begin_iteration(HeldKeys{});
-  scripted.PlaySound(assets.se_handle[17], PLAY_BACK, 1);
+  scripted.PlaySound(assets.se_handle[SE_CONFIRM], PLAY_BACK, 1);
   scripted.PlaySound(assets.bgm_title, PLAY_LOOP, 1);  // music is not an effect
-  scripted.PlaySound(assets.se_handle[2], PLAY_BACK, 1);
+  scripted.PlaySound(assets.se_handle[SE_PLAYER_SHOT], PLAY_BACK, 1);
   scripted.PlaySound(INVALID_HANDLE, PLAY_BACK, 1);
   EXPECT_EQ(scripted.sounds_started(), (std::vector<int>{17, 2}));
   EXPECT_EQ(fake.count("PlaySound"), 4);

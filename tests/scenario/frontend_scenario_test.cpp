@@ -18,9 +18,6 @@ constexpr int START_PRESS = 10;
 constexpr int NORMAL_PRESS = 12;
 const std::string kStartNormal = "10 Z\n12 Z\n";
 
-constexpr int SE_SELECT = 16;
-constexpr int SE_CONFIRM = 17;
-
 using Frames = std::vector<JsonValue>;
 
 std::string line(int iter, const std::string& key) {
@@ -35,12 +32,6 @@ int first_iter(const Frames& frames, int from, const std::function<bool(const Js
   for (size_t i = static_cast<size_t>(std::max(from, 0)); i < frames.size(); ++i)
     if (test(frames[i])) return static_cast<int>(i);
   return -1;
-}
-
-bool played(const JsonValue& frame, int sound) {
-  for (size_t i = 0; i < frame["sounds"].size(); ++i)
-    if (frame["sounds"][i].as_int() == sound) return true;
-  return false;
 }
 
 int scene(const JsonValue& f) {

@@ -17,6 +17,7 @@
 
 #include "fakes/temp_dir.h"
 #include "scenario/json.h"
+#include "shell/sound.h"
 
 struct RunOutput {
   int status = -1;                // exit status of zentarok-run
@@ -86,3 +87,10 @@ class ScenarioRun {
     return std::string(bytes.begin(), bytes.end());
   }
 };
+
+// True when the dumped iteration `frame` started the sound effect `sound`.
+inline bool played(const JsonValue& frame, SoundId sound) {
+  for (size_t i = 0; i < frame["sounds"].size(); ++i)
+    if (frame["sounds"][i].as_int() == sound) return true;
+  return false;
+}

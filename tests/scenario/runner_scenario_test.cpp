@@ -40,7 +40,7 @@ TEST(RunnerScenarioTest, StartUpReachesTheTitleAndADifficultyLeadsIntoPlay) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(out.frames[i]["iter"].as_int(), i);
   if (run.has_assets()) {
     EXPECT_EQ(out.frames[5]["music"].text, "title");
-    EXPECT_EQ(out.frames[6]["sounds"][0].as_int(), 17);  // the confirm sound
+    EXPECT_EQ(out.frames[6]["sounds"][0].as_int(), SE_CONFIRM);
     EXPECT_TRUE(play["music"].is_null());
   }
 }

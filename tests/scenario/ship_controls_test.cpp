@@ -8,12 +8,6 @@
 
 namespace {
 
-bool has_sound(const JsonValue& frame, int id) {
-  for (size_t i = 0; i < frame["sounds"].size(); ++i)
-    if (frame["sounds"][i].as_int() == id) return true;
-  return false;
-}
-
 TEST(ShipScenario, ShootMoveAndBomb) {
   ScenarioRun run;
   // Title and difficulty confirmed by Z: play frames start at iteration 41.
@@ -25,7 +19,7 @@ TEST(ShipScenario, ShootMoveAndBomb) {
 
   std::vector<int> volleys;
   for (int i = 50; i <= 85; ++i)
-    if (has_sound(out.frames[i], 2)) volleys.push_back(i);
+    if (played(out.frames[i], SE_PLAYER_SHOT)) volleys.push_back(i);
   EXPECT_EQ(volleys, (std::vector<int>{52, 55, 58, 61, 64, 67, 70, 73, 76, 79}));
   EXPECT_GT(out.frames[79]["shots"].as_int(), 0);
 
@@ -33,14 +27,14 @@ TEST(ShipScenario, ShootMoveAndBomb) {
   EXPECT_GE(out.frames[79]["player"]["image"].as_int(), 2);
 
   const JsonValue& release = out.frames[90];
-  EXPECT_TRUE(has_sound(release, 14));
+  EXPECT_TRUE(played(release, SE_BOMB));
   EXPECT_EQ(release["player"]["bombs"].as_int(), 1);
   EXPECT_EQ(release["player"]["invincible"].as_int(), 1);
   EXPECT_EQ(release["bomb"]["active"].as_int(), 1);
-  EXPECT_FALSE(has_sound(out.frames[95], 14)) << "ignored while the bomb runs";
+  EXPECT_FALSE(played(out.frames[95], SE_BOMB)) << "ignored while the bomb runs";
   EXPECT_EQ(out.frames[119]["bomb"]["active"].as_int(), 1);
   EXPECT_EQ(out.frames[120]["bomb"]["active"].as_int(), 0);
-  EXPECT_TRUE(has_sound(out.frames[130], 14)) << "the pad's bomb button";
+  EXPECT_TRUE(played(out.frames[130], SE_BOMB)) << "the pad's bomb button";
   EXPECT_EQ(out.frames[131]["player"]["bombs"].as_int(), 0);
 
   for (const JsonValue& frame : out.frames) {

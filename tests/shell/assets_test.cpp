@@ -86,9 +86,10 @@ TEST_F(AssetsTest, HandlesLandInTheirTableEntries) {
   EXPECT_EQ(assets.img_item[2], INVALID_HANDLE);  // no item kind 2
   EXPECT_EQ(assets.img_boss, INVALID_HANDLE);
   EXPECT_NE(assets.img_boss_hp, INVALID_HANDLE);
-  for (int id : {5, 7, 13, 15, 20, 99}) EXPECT_EQ(assets.se_handle[id], INVALID_HANDLE) << id;
-  EXPECT_EQ(assets.se_handle[8], INVALID_HANDLE);
-  EXPECT_EQ(assets.se_handle[9], assets.se_handle[6] + 1);  // hit.ogg's miss takes no handle
+  for (int id : {5, 7, 13, 15}) EXPECT_EQ(assets.se_handle[id], INVALID_HANDLE) << id;
+  EXPECT_EQ(assets.se_handle[SE_HIT], INVALID_HANDLE);
+  EXPECT_EQ(assets.se_handle[SE_SHIP_HIT_LIGHT],
+            assets.se_handle[SE_WARNING] + 1);  // hit.ogg's miss takes no handle
   EXPECT_NE(assets.bgm_title, INVALID_HANDLE);
 }
 

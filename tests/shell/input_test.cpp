@@ -1,5 +1,6 @@
-#include "fakes/game_fixture.h"
 #include "shell/input.h"
+
+#include "fakes/game_fixture.h"
 
 using InputTest = GameTest;
 
@@ -19,7 +20,7 @@ TEST_F(InputTest, PadBitsZeroTo27AreCountedAndHigherBitsAreNot) {
   sample_input();
   for (int bit = 0; bit < PAD_BITS; ++bit) EXPECT_EQ(g.pad_hold[bit], 2) << bit;
   // The array has exactly 28 counters; bits 28..31 have nowhere to go and touch nothing else.
-  EXPECT_EQ(g.se_request[0], 0);
+  EXPECT_EQ(g.se_request[SE_ENEMY_SHOT], 0);
 }
 
 TEST_F(InputTest, SingleBitMapsToItsOwnCounter) {

@@ -1,6 +1,7 @@
+#include "shell/main_loop.h"
+
 #include "fakes/game_fixture.h"
 #include "shell/input.h"
-#include "shell/main_loop.h"
 #include "shell/scenes.h"
 
 using MainLoopTest = GameTest;
@@ -8,9 +9,8 @@ using MainLoopTest = GameTest;
 TEST_F(MainLoopTest, StartupRunsWindowSetUpInOrder) {
   ASSERT_EQ(game_startup(), 0);
   const std::vector<std::string> expected = {
-      "SetWindowIcon 100",   "SetLogOutput 0",    "SetWindowTitle Zentarok",
-      "SetWindowResizable 1 1", "ChangeWindowMode 1", "InitLibrary",
-      "SetDrawTarget -2"};
+      "SetWindowIcon 100",  "SetLogOutput 0", "SetWindowTitle Zentarok", "SetWindowResizable 1 1",
+      "ChangeWindowMode 1", "InitLibrary",    "SetDrawTarget -2"};
   EXPECT_EQ(fake.calls, expected);
   EXPECT_EQ(g.func_state, SCENE_LOAD_START);
 }
@@ -33,11 +33,11 @@ TEST_F(MainLoopTest, SceneChangeTakesEffectOnTheNextIteration) {
 TEST_F(MainLoopTest, QuitRequestEndsAtStepFourWithNothingDrawn) {
   g.func_state = 9999;
   g.quit_request = 1;
-  g.se_request[3] = 1;
+  g.se_request[SE_PLAYER_HIT] = 1;
   fake.keys[KEY_Z] = 1;
   EXPECT_FALSE(main_loop_body());
-  EXPECT_EQ(g.key_hold[KEY_Z], 1);  // input was still sampled
-  EXPECT_EQ(g.se_request[3], 1);    // but step 5 never ran
+  EXPECT_EQ(g.key_hold[KEY_Z], 1);            // input was still sampled
+  EXPECT_EQ(g.se_request[SE_PLAYER_HIT], 1);  // but step 5 never ran
   EXPECT_EQ(fake.count("DebugText"), 0);
   EXPECT_EQ(g.global_frame, 0);
 }

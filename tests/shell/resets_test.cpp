@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "fakes/game_fixture.h"
-#include "player/collision.h"
+#include "shell/play_options.h"
 
 using ResetsTest = GameTest;
 

@@ -30,9 +30,9 @@ TEST_F(SoundTest, ManyRequestsInOneFrameStartTheEffectOnce) {
   request_se(SE_GRAZE);
   request_se(SE_PLAYER_SHOT);
   service_sound_requests();
-  const std::vector<std::string> expected = {play(assets.se_handle[0], PLAY_BACK),
-                                             play(assets.se_handle[2], PLAY_BACK),
-                                             play(assets.se_handle[18], PLAY_BACK)};
+  const std::vector<std::string> expected = {play(assets.se_handle[SE_ENEMY_SHOT], PLAY_BACK),
+                                             play(assets.se_handle[SE_PLAYER_SHOT], PLAY_BACK),
+                                             play(assets.se_handle[SE_GRAZE], PLAY_BACK)};
   EXPECT_EQ(fake.matching("PlaySound"), expected);  // ascending ids, whatever the request order
 }
 
@@ -42,8 +42,9 @@ TEST_F(SoundTest, RepeatOnTheNextFrameRestartsExceptTheHitSound) {
     std::vector<std::string> second_frame;
   };
   const Case cases[] = {
-      {SE_ENEMY_SHOT, {stop(assets.se_handle[0]), play(assets.se_handle[0], PLAY_BACK)}},
-      {SE_BOMB, {stop(assets.se_handle[14]), play(assets.se_handle[14], PLAY_BACK)}},
+      {SE_ENEMY_SHOT,
+       {stop(assets.se_handle[SE_ENEMY_SHOT]), play(assets.se_handle[SE_ENEMY_SHOT], PLAY_BACK)}},
+      {SE_BOMB, {stop(assets.se_handle[SE_BOMB]), play(assets.se_handle[SE_BOMB], PLAY_BACK)}},
       {SE_HIT, {}},
   };
   for (const Case& c : cases) {
@@ -65,7 +66,8 @@ TEST_F(SoundTest, OnlyTheValueOneCountsAsARequest) {
 
 TEST_F(SoundTest, VolumesAreFactorTimesTenthsOfTheSetting) {
   // Factor of each loaded effect; 5, 7, 13 and 15 have none.
-  const int factor[20] = {7, 18, 13, 2, 4, 0, 11, 0, 8, 7, 7, 7, 2, 0, 4, 0, 1, 1, 5, 2};
+  const int factor[SOUND_ID_COUNT] = {7, 18, 13, 2, 4, 0, 11, 0, 8, 7,
+                                      7, 7,  2,  0, 4, 0, 1,  1, 5, 2};
   for (int se_volume : {200, 50, 0}) {
     SCOPED_TRACE(se_volume);
     config.se_volume = se_volume;
@@ -73,7 +75,7 @@ TEST_F(SoundTest, VolumesAreFactorTimesTenthsOfTheSetting) {
     fake.calls.clear();
     apply_volumes();
     std::vector<std::string> expected;
-    for (int id = 0; id < 20; ++id) {
+    for (int id = 0; id < SOUND_ID_COUNT; ++id) {
       if (factor[id] == 0) continue;
       expected.push_back("SetSoundVolume " + std::to_string(factor[id] * (se_volume / 10)) + " " +
                          std::to_string(assets.se_handle[id]));
@@ -86,8 +88,10 @@ TEST_F(SoundTest, VolumesAreFactorTimesTenthsOfTheSetting) {
   config.se_volume = 200;
   fake.calls.clear();
   apply_volumes();
-  EXPECT_EQ(fake.count("SetSoundVolume 360 " + std::to_string(assets.se_handle[1])), 1);
-  EXPECT_EQ(fake.count("SetSoundVolume 260 " + std::to_string(assets.se_handle[2])), 1);
+  EXPECT_EQ(fake.count("SetSoundVolume 360 " + std::to_string(assets.se_handle[SE_ENEMY_DEATH])),
+            1);
+  EXPECT_EQ(fake.count("SetSoundVolume 260 " + std::to_string(assets.se_handle[SE_PLAYER_SHOT])),
+            1);
 }
 
 TEST_F(SoundTest, SequencerCuesOnlyOnTheirExactFrames) {

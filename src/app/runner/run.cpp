@@ -14,12 +14,12 @@
 #include "app/runner/scripted_platform.h"
 #include "app/runner/state_dump.h"
 #include "app/runner/state_file.h"
-#include "player/collision.h"
+#include "platform/user_files.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
+#include "shell/play_options.h"
 #include "shell/replay_recorder.h"
 #include "shell/resets.h"
-#include "platform/user_files.h"
 
 RunResult failure(int status, const std::string& error) {
   RunResult result;

@@ -37,7 +37,7 @@ int ScriptedPlatform::GetPadState(int selector) {
 int ScriptedPlatform::PlaySound(int sound, int type, int from_start) {
   if (fast_forward_) return 0;
   if (sound != INVALID_HANDLE) {
-    for (int id = 0; id < SE_HANDLE_COUNT; ++id) {
+    for (int id = 0; id < SOUND_ID_COUNT; ++id) {
       if (assets.se_handle[id] == sound) {
         sounds_.push_back(id);
         break;

@@ -183,7 +183,7 @@ constexpr int MAX_PADS = 4;
 
 struct InputState {
   SDL_GameController* pads[MAX_PADS] = {};
-  char injected_keys[256] = {};
+  char injected_keys[KEY_COUNT] = {};
   int injected_pad = 0;
   // Enter went down with Alt (the fullscreen chord): it stays out of the key table until released.
   bool enter_kept = false;
@@ -404,5 +404,5 @@ std::string find_default_font();
 // zentarok-STAMP.png, then zentarok-STAMP-2.png, -3 ... when shots fall in one second.
 std::string free_screenshot_path(const std::string& dir, const std::string& stamp);
 
-// The table of the 256-entry key state: the code of an SDL scancode, or 0 when it has none.
+// The table of the key state: the code of an SDL scancode, or 0 when it has none.
 int key_code_of(SDL_Scancode scancode);

@@ -1,4 +1,4 @@
-// Keyboard and joypads. Keys are reported in the game's 256-entry scan-code table (the codes the
+// Keyboard and joypads. Keys are reported in the game's scan-code table (the codes the
 // settings and the fixed keys use); pads come through SDL's game-controller API and may be
 // plugged in and out while the game runs.
 #include <cstring>
@@ -157,8 +157,8 @@ constexpr KeyCode KEY_CODES[] = {
     {SDL_SCANCODE_MEDIASELECT, 0xED},
 };
 
-// Pad buttons on bits 4 and up, ordered so the default assignment (shot 4, bomb 5, slow 8,
-// pause 13) lands on the face buttons, the left shoulder and Start.
+// Pad buttons from FIRST_BUTTON_BIT up, ordered so the default assignment (shot on button 0, bomb
+// on 1, slow on 4, pause on 9) lands on the face buttons, the left shoulder and Start.
 constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
     SDL_CONTROLLER_BUTTON_A,
     SDL_CONTROLLER_BUTTON_B,
@@ -180,9 +180,8 @@ constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
     SDL_CONTROLLER_BUTTON_PADDLE4,
     SDL_CONTROLLER_BUTTON_TOUCHPAD,
 };
-constexpr int FIRST_BUTTON_BIT = 4;
-constexpr int LEFT_TRIGGER_BIT = 10;
-constexpr int RIGHT_TRIGGER_BIT = 11;
+constexpr int LEFT_TRIGGER_BIT = FIRST_BUTTON_BIT + 6;
+constexpr int RIGHT_TRIGGER_BIT = FIRST_BUTTON_BIT + 7;
 constexpr Sint16 STICK_THRESHOLD = 16384;  // half way over counts as a direction
 constexpr Sint16 TRIGGER_THRESHOLD = 16384;
 constexpr int MAX_VIBRATION_POWER = 1000;
@@ -196,7 +195,7 @@ int key_code_of(SDL_Scancode scancode) {
 }
 
 void SdlPlatform::read_keys(char* keys) const {
-  std::memset(keys, 0, 256);
+  std::memset(keys, 0, KEY_COUNT);
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (const KeyCode& key : KEY_CODES) {
@@ -241,10 +240,10 @@ int SdlPlatform::pad_word() const {
   auto held = [pad](SDL_GameControllerButton button) {
     return SDL_GameControllerGetButton(pad, button) != 0;
   };
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= STICK_THRESHOLD) word |= 1 << 0;
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x <= -STICK_THRESHOLD) word |= 1 << 1;
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x >= STICK_THRESHOLD) word |= 1 << 2;
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -STICK_THRESHOLD) word |= 1 << 3;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= STICK_THRESHOLD) word |= 1 << PAD_BIT_DOWN;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x <= -STICK_THRESHOLD) word |= 1 << PAD_BIT_LEFT;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x >= STICK_THRESHOLD) word |= 1 << PAD_BIT_RIGHT;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -STICK_THRESHOLD) word |= 1 << PAD_BIT_UP;
   int bit = FIRST_BUTTON_BIT;
   for (SDL_GameControllerButton button : PAD_BUTTONS) {
     if (button != SDL_CONTROLLER_BUTTON_INVALID && held(button)) word |= 1 << bit;
@@ -260,7 +259,7 @@ int SdlPlatform::pad_word() const {
 int SdlPlatform::GetPadState(int selector) {
   if (selector == PAD_1) return pad_word();
   if (selector == PAD_KEY_AND_1) {
-    char keys[256];
+    char keys[KEY_COUNT];
     if (headless() || !ready())
       GetAllKeyStates(keys);
     else

@@ -25,7 +25,7 @@ bool sdl_platform_save_png(Platform* platform, const char* path);
 // The colour of one pixel of the last presented frame, as 0xAARRGGBB (alpha always 0xFF).
 bool sdl_platform_read_pixel(Platform* platform, int x, int y, uint32_t* argb);
 
-// Headless: the key state (256 bytes, or nullptr for none) and joypad word that the input
+// Headless: the key state (KEY_COUNT bytes, or nullptr for none) and joypad word that the input
 // operations report from now on, in place of real devices.
 void sdl_platform_set_input(Platform* platform, const char* keys, int pad_word);
 
