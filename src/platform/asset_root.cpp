@@ -31,7 +31,10 @@ AssetRoot find_asset_root(const std::string& exe_dir) {
     return root;
   }
   if (exe_dir.empty()) return root;
-  for (const std::string& dir : {parent_of(exe_dir) + "/share/zentarok", exe_dir + "/assets"}) {
+  // An install keeps the program in <prefix>/games and the data in <prefix>/share/games/zentarok,
+  // where Debian puts a game's; a build keeps its generated assets beside the program.
+  for (const std::string& dir :
+       {parent_of(exe_dir) + "/share/games/zentarok", exe_dir + "/assets"}) {
     root.looked.push_back(dir);
     if (holds_images(dir)) {
       root.prefix = dir + "/";

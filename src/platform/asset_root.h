@@ -15,7 +15,7 @@ struct AssetRoot {
 };
 
 // A working folder that holds img/ wins; otherwise the install beside the program: a prefix or an
-// unpacked package (<exe dir>/../share/zentarok), or the build tree (<exe dir>/assets).
+// unpacked package (<exe dir>/../share/games/zentarok), or the build tree (<exe dir>/assets).
 // `exe_dir` is the folder of the running program; empty tries the working folder alone.
 AssetRoot find_asset_root(const std::string& exe_dir);
 

@@ -1,22 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a release build, unpacks it with dpkg-deb into a temporary folder
-# and plays the unpacked zentarok-run from an unrelated working folder into the play scene: its
-# state and picture must equal those of the build's own runner playing from the built assets,
-# so every picture and sound was found where the package put them.
-# Usage: package_test.sh BUILD_DIR SOURCE_DIR
+# Unpacks the Debian package (build_package.sh made it in OUT_DIR) with dpkg-deb into a temporary
+# folder, checks that every file is where Debian puts a game's, and plays the unpacked
+# zentarok-run from an unrelated working folder into the play scene: its state and picture must
+# equal those of the build's own runner playing from the built assets, so every picture and sound
+# was found where the package put them.
+# Usage: package_test.sh OUT_DIR BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build="$1" source="$2"
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
+out="$1" build="$2" source="$3"
+for tool in dpkg-deb desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is needed for this test"; exit 1; }
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; echo "cpack failed"; exit 1; }
-deb="$work/out/zentarok_${version}_amd64.deb"
-[ -f "$deb" ] || { ls "$work/out"; echo "no $deb"; exit 1; }
+debs=("$out"/zentarok_*.deb)
+deb="${debs[0]}"
+[ -f "$deb" ] || { ls "$out"; echo "no package in $out"; exit 1; }
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
@@ -26,14 +25,35 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/zentarok usr/bin/zentarok-run \
-    usr/share/zentarok/img/title/nowloading.png usr/share/zentarok/sound/op.ogg \
+for file in usr/games/zentarok usr/games/zentarok-run \
+    usr/share/games/zentarok/img/title/nowloading.png usr/share/games/zentarok/sound/op.ogg \
     usr/share/applications/org.zentarok.Zentarok.desktop \
     usr/share/metainfo/org.zentarok.Zentarok.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/zentarok.png usr/share/icons/hicolor/32x32/apps/zentarok.png \
-    usr/share/icons/hicolor/64x64/apps/zentarok.png usr/share/man/man6/zentarok.6; do
+    usr/share/icons/hicolor/64x64/apps/zentarok.png \
+    usr/share/man/man6/zentarok.6.gz usr/share/man/man6/zentarok-run.6.gz \
+    usr/share/doc/zentarok/copyright usr/share/doc/zentarok/changelog.gz; do
   [ -e "$root/$file" ] || { echo "the package lacks $file"; exit 1; }
 done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "the package is not in section games"; exit 1; }
+# The copyright file carries the full text of both licences, word for word as in LICENSES/.
+for license in Zlib CC-BY-4.0; do
+  awk -v head="License: $license" 'BEGIN { RS = ""; FS = "\n" } $1 == head {
+      for (i = 2; i <= NF; i++) { line = substr($i, 2); print line == "." ? "" : line } }' \
+    "$root/usr/share/doc/zentarok/copyright" >"$work/$license.txt"
+  cmp "$work/$license.txt" "$source/LICENSES/$license.txt" \
+    || { echo "the copyright file's $license text differs from LICENSES/$license.txt"; exit 1; }
+done
+# The release named in the changelog, the manual pages and the metainfo is the package's.
+version="$(dpkg-deb -f "$deb" Version)"
+grep -q "^zentarok ($version) " <(zcat "$root/usr/share/doc/zentarok/changelog.gz" | head -n 1) \
+  || { echo "the changelog's latest entry is not $version"; exit 1; }
+for page in zentarok.6.gz zentarok-run.6.gz; do
+  zgrep -q "^\.TH .* \"Zentarok $version\"" "$root/usr/share/man/man6/$page" \
+    || { echo "$page does not name Zentarok $version"; exit 1; }
+done
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.zentarok.Zentarok.metainfo.xml" \
+  || { echo "the metainfo does not list release $version"; exit 1; }
 desktop-file-validate "$root/usr/share/applications/org.zentarok.Zentarok.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.zentarok.Zentarok.metainfo.xml"
 
@@ -47,7 +67,7 @@ run() {  # RUNNER OUT_PREFIX [--dir DIR]
 mkdir "$work/elsewhere" "$work/ref"
 ln -s "$build/assets/img" "$work/ref/img"
 ln -s "$build/assets/sound" "$work/ref/sound"
-(cd "$work/elsewhere" && run "$root/usr/bin/zentarok-run" "$work/unpacked")
+(cd "$work/elsewhere" && run "$root/usr/games/zentarok-run" "$work/unpacked")
 run "$build/zentarok-run" "$work/built" --dir "$work/ref"
 
 if [ -s "$work/unpacked.err" ]; then

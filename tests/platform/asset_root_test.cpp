@@ -12,20 +12,20 @@ namespace {
 
 // A tree with a working folder and a program folder inside an install prefix:
 //   work/            the working folder
-//   prefix/bin/      the program's folder
-//   prefix/share/zentarok/, prefix/bin/assets/   the two places beside the program
+//   prefix/games/    the program's folder, where an install puts it
+//   prefix/share/games/zentarok/, prefix/games/assets/   the two places beside the program
 class AssetRootTest : public ::testing::Test {
  protected:
   TempDir tree;
   std::string old_cwd = std::filesystem::current_path().string();
   std::string work = tree.file("work");
-  std::string bin = tree.file("prefix/bin");
-  std::string share = tree.file("prefix/share/zentarok");
-  std::string build = tree.file("prefix/bin/assets");
+  std::string games = tree.file("prefix/games");
+  std::string share = tree.file("prefix/share/games/zentarok");
+  std::string build = tree.file("prefix/games/assets");
 
   void SetUp() override {
     std::filesystem::create_directories(work);
-    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(games);
     ASSERT_EQ(chdir(work.c_str()), 0);
   }
   void TearDown() override { EXPECT_EQ(chdir(old_cwd.c_str()), 0); }
@@ -54,7 +54,7 @@ TEST_F(AssetRootTest, WorkingFolderWinsThenTheInstallThenTheBuildTree) {
     if (c.in_work) give_images(work);
     if (c.in_share) give_images(share);
     if (c.in_build) give_images(build);
-    const AssetRoot root = find_asset_root(bin);
+    const AssetRoot root = find_asset_root(games);
     EXPECT_TRUE(root.found);
     EXPECT_EQ(root.in_working_folder, c.in_work);
     const std::string expected = std::string(c.expected) == "share"   ? share + "/"
@@ -66,7 +66,7 @@ TEST_F(AssetRootTest, WorkingFolderWinsThenTheInstallThenTheBuildTree) {
 
 TEST_F(AssetRootTest, NothingFoundNamesEveryPlaceTried) {
   std::filesystem::create_directories(share);  // a folder without img/ does not count
-  const AssetRoot root = find_asset_root(bin);
+  const AssetRoot root = find_asset_root(games);
   EXPECT_FALSE(root.found);
   EXPECT_EQ(root.prefix, "");
   const std::string sentence = assets_missing_sentence(root);
