@@ -5,21 +5,28 @@
 #include "boss/boss_bullets.h"
 #include "boss/movement.h"
 #include "enemy/bullets.h"
-#include "render/field.h"
 #include "shell/game.h"
+#include "shell/play_field.h"
 #include "shell/random.h"
 
 namespace {
 
-constexpr double STRAIGHT_UP = PI + PI_HALF;
+// Attack 4's bullets rise straight up, turned three quarters of the way round: the same heading
+// as the ship's shots' -PI_HALF, but its cosine and sine differ in the last bits, so it stays
+// this angle.
+constexpr double RISING = PI + PI_HALF;
 
-// The marks the attacks give their bullets (Bullet.state) and read in their later steps.
+// The marks the attacks give their bullets (Bullet.state) and read in their later steps. A
+// bullet's state starts unmarked, and attacks 1 and 2 read the unmarked state as their first
+// mark: an unmarked bullet on the field splits clockwise in attack 1 and bounces off the left
+// wall in attack 2.
 constexpr BulletMark UNMARKED{0};
-constexpr BulletMark SPLITS_CLOCKWISE{0};  // attack 1: turns 45 degrees one way at 90 frames
+constexpr BulletMark SPLITS_CLOCKWISE =
+    UNMARKED;  // attack 1: turns 45 degrees one way at 90 frames
 constexpr BulletMark SPLITS_ANTICLOCKWISE{1};
 constexpr BulletMark NO_SPLIT{2};
-constexpr BulletMark BOUNCES_LEFT{0};   // attack 2: off the left wall and the ceiling
-constexpr BulletMark BOUNCES_RIGHT{1};  // off the right wall and the ceiling
+constexpr BulletMark BOUNCES_LEFT = UNMARKED;  // attack 2: off the left wall and the ceiling
+constexpr BulletMark BOUNCES_RIGHT{1};         // off the right wall and the ceiling
 constexpr BulletMark NO_BOUNCE{2};
 constexpr BulletMark RISES_LEFT{1};  // attack 4: vanishes at RISE_TOP
 constexpr BulletMark RISES_RIGHT{2};
@@ -132,9 +139,8 @@ void boss_attack_4() {
   if (t % 300 == 0) boss_move_to(RISE_LEFT_X, 80);
   if (t % 300 == 100) boss_move_to(RISE_RIGHT_X, 80);
   if (t % 180 == 0) {
-    boss_fire(RISE_LEFT_X, FIELD_H, STRAIGHT_UP, 0, 4.0, KIND_LARGE, COLOR_DEADLY, RISES_LEFT,
-              Ways{1});
-    boss_fire(RISE_RIGHT_X, FIELD_H, STRAIGHT_UP, 0, 4.0, KIND_LARGE, COLOR_DEADLY, RISES_RIGHT,
+    boss_fire(RISE_LEFT_X, FIELD_H, RISING, 0, 4.0, KIND_LARGE, COLOR_DEADLY, RISES_LEFT, Ways{1});
+    boss_fire(RISE_RIGHT_X, FIELD_H, RISING, 0, 4.0, KIND_LARGE, COLOR_DEADLY, RISES_RIGHT,
               Ways{1});
   }
   for (Bullet& b : g.boss_group.bullet) {

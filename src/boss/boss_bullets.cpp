@@ -52,16 +52,9 @@ void boss_fire(double x, double y, double angle, double step, double speed, int 
 
 void boss_bullets_move() {
   g.boss_time -= 1;
-  const int end = bullet_table_end(BOSS_BULLET_TABLE, BOSS_BULLET_MAX);
-  int last_taken = -1;
-  for (int k = 0; k < end; ++k) {
-    Bullet& b = g.boss_group.bullet[k];
-    if (b.flag == 0) continue;
-    last_taken = k;  // even if it flies off now: the extent only has to be high enough
-    if (b.flag < 0) continue;
+  // A boss bullet takes the difficulty's colour as it first flies.
+  fly_bullet_table(BOSS_BULLET_TABLE, g.boss_group.bullet, boss_heading, [](Bullet& b) {
     if (b.cnt == 0) b.color = color_for_difficulty(b.color);
-    bullet_fly(b, boss_heading[k]);
-  }
-  bullet_table_flown(BOSS_BULLET_TABLE, last_taken + 1);
+  });
   g.boss_group.cnt += 1;
 }

@@ -9,11 +9,12 @@
 #include "player/effects.h"
 #include "player/items.h"
 #include "shell/game.h"
+#include "shell/play_field.h"
 #include "shell/sound.h"
 
 namespace {
 
-constexpr double ENTRY_X = 192.0;
+constexpr double ENTRY_X = FIELD_CENTER_X;
 constexpr double ENTRY_Y = -30.0;  // just above the field
 constexpr int PHASE_TIME = 5940;   // attack frames before a phase times out
 constexpr int PAUSE_FRAMES = 140;  // before each attack

@@ -5,6 +5,10 @@
 
 constexpr int BOSS_PHASE_COUNT = 7;
 constexpr int BOSS_APPEARANCES = 2;
+// The stage frames the boss comes onto the field at; its second appearance has its own music and
+// track title.
+constexpr int BOSS_ENTRY_FRAMES[BOSS_APPEARANCES] = {2300, 3550};
+constexpr int BOSS_SECOND_APPEARANCE = 1;
 constexpr int BOSS_BULLET_MAX = 2500;
 
 // boss_state while the boss is on the field.

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "shell/game.h"
+#include "shell/play_field.h"
 
 namespace {
 
-constexpr double HOME_X = 192.0;
+constexpr double HOME_X = FIELD_CENTER_X;
 constexpr double HOME_Y = 112.0;
 constexpr int MOVE_TO_FRAMES = 80;
 

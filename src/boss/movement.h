@@ -3,7 +3,7 @@
 
 // A move to (x, y) lasting 80 frames.
 void boss_move_to(double x, double y);
-// A move to the home point (192, 112) lasting the given number of frames.
+// A move to the home point (the field's centre line, 112) lasting the given number of frames.
 void boss_move_to_centre(int frames);
 // One frame of the current move.
 void boss_move_step();

@@ -47,17 +47,7 @@ void bullet_groups_update() {
 void bullet_group_move(int group) {
   BulletGroup& grp = g.bullet_group[group];
   if (!owner_present(grp)) grp.flag = GROUP_OWNER_GONE;
-  bool any_live = false;
-  BulletHeading* heading = group_heading[group];
-  const int end = bullet_table_end(group, GROUP_BULLET_MAX);
-  int last_taken = -1;
-  for (int k = 0; k < end; ++k) {
-    Bullet& b = grp.bullet[k];
-    if (b.flag == 0) continue;
-    last_taken = k;  // even if it flies off now: the extent only has to be high enough
-    if (b.flag > 0 && bullet_fly(b, heading[k])) any_live = true;
-  }
-  bullet_table_flown(group, last_taken + 1);
+  const bool any_live = fly_bullet_table(group, grp.bullet, group_heading[group], [](Bullet&) {});
   if (!any_live && !owner_present(grp)) grp.flag = GROUP_FREE;
 }
 

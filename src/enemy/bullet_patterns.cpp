@@ -128,12 +128,12 @@ void pattern_spiral(int group) {
 constexpr BulletPatternTable make_bullet_pattern_table() {
   BulletPatternTable table{};
   for (BulletPattern& entry : table) entry = pattern_none;
-  table[1] = pattern_aimed;
-  table[3] = pattern_aimed_faster;
-  table[4] = pattern_rings;
-  table[11] = pattern_scatter_slowing;
-  table[12] = pattern_weaving_streams;
-  table[13] = pattern_spiral;
+  table[BULLETS_AIMED] = pattern_aimed;
+  table[BULLETS_AIMED_FASTER] = pattern_aimed_faster;
+  table[BULLETS_RINGS] = pattern_rings;
+  table[BULLETS_SCATTER_SLOWING] = pattern_scatter_slowing;
+  table[BULLETS_WEAVING_STREAMS] = pattern_weaving_streams;
+  table[BULLETS_SPIRAL] = pattern_spiral;
   return table;
 }
 

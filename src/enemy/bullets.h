@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "enemy/bullet_extents.h"
 #include "enemy/enemy_state.h"
 #include "enemy/field_margin.h"
 
@@ -42,6 +43,27 @@ inline bool bullet_fly(Bullet& b, BulletHeading& heading) {
   if (!beyond_field(b.x, b.y, BULLET_MARGIN)) return true;
   free_bullet(b);
   return false;
+}
+
+// One frame of flight for a whole bullet table (`table` as bullet_extents.h numbers them):
+// `before_flight(b)` runs on each live bullet, which then flies; the table's extent is learnt on
+// the way. True while any bullet is still in flight.
+template <int N, typename BeforeFlight>
+bool fly_bullet_table(int table, Bullet (&bullets)[N], BulletHeading (&headings)[N],
+                      BeforeFlight before_flight) {
+  const int end = bullet_table_end(table, N);
+  int last_taken = -1;
+  bool any_live = false;
+  for (int k = 0; k < end; ++k) {
+    Bullet& b = bullets[k];
+    if (b.flag == 0) continue;
+    last_taken = k;  // even if it flies off now: the extent only has to be high enough
+    if (b.flag < 0) continue;
+    before_flight(b);
+    if (bullet_fly(b, headings[k])) any_live = true;
+  }
+  bullet_table_flown(table, last_taken + 1);
+  return any_live;
 }
 
 // The colour a bullet flies in on the difficulty chosen: hard raises the graded colours by one,

@@ -12,12 +12,28 @@ void bullet_groups_update();
 // Empties the enemy table and every bullet group.
 void enemies_clear();
 
-// Creates an enemy in the lowest free slot. Dropped without a word when the table is full or the
-// boss holds the stage. On hard, the colour is raised (color_for_difficulty) and HP goes up by
-// 200.
-void enemy_enter(double x, double y, double speed, double angle, double vx, double vy, int pattern,
-                 int image, int bullet_pattern, int bullet_kind, int bullet_color, int wait, int hp,
-                 int item);
+// One enemy of a schedule row: where it enters, its movement (Enemy.pattern) and its image set.
+struct Spawn {
+  double x, y;
+  int pattern;
+  int image;
+};
+
+// One row of the stage's schedule: the frames it matches (first, first + every, ... up to last),
+// up to two enemies created in order, and what they share: their bullet pattern
+// (BulletGroup.pattern), bullet kind and colour, the frames they wait before leaving, HP and the
+// item they drop.
+struct ScheduleRow {
+  int first, last, every;
+  int count;
+  Spawn spawn[2];
+  int bullet_pattern, bullet_kind, bullet_color, wait, hp, item;
+};
+
+// Creates the enemy `spawn` of `row` at rest in the lowest free slot and returns the slot; -1 when
+// it is dropped without a word because the table is full or the boss holds the stage. On hard,
+// the colour is raised (color_for_difficulty) and HP goes up by 200.
+int enemy_enter(const ScheduleRow& row, const Spawn& spawn);
 
 // Movement routines, selected by Enemy.pattern; each takes the enemy's slot index.
 using EnemyPattern = void (*)(int slot);

@@ -8,6 +8,25 @@ constexpr int BULLET_KIND_COUNT = 4;
 constexpr int ENEMY_PATTERN_COUNT = 18;
 constexpr int BULLET_PATTERN_COUNT = 26;
 
+// Enemy.pattern: the movement routines of enemy_pattern_table; any other index keeps still.
+enum EnemyMovement {
+  MOVE_DROP_HOVER_CLIMB = 0,
+  MOVE_DIVE_LEFT = 5,
+  MOVE_DIVE_RIGHT = 6,
+  MOVE_CROSS_RIGHT = 11,
+  MOVE_CROSS_LEFT = 12,
+};
+
+// BulletGroup.pattern: the routines of bullet_pattern_table; any other index places nothing.
+enum BulletPatternId {
+  BULLETS_AIMED = 1,
+  BULLETS_AIMED_FASTER = 3,
+  BULLETS_RINGS = 4,
+  BULLETS_SCATTER_SLOWING = 11,
+  BULLETS_WEAVING_STREAMS = 12,
+  BULLETS_SPIRAL = 13,
+};
+
 // BulletGroup.flag
 constexpr int GROUP_FREE = 0;
 constexpr int GROUP_FIRING = 1;
@@ -20,10 +39,10 @@ struct Enemy {
   int dir;  // 0 left, 1 front, 2 right
   int image;
   int hp;
-  int spare;
+  int spare;  // never read; kept with its value for the record's bytes (see enemy_enter)
   int item[6];
   int dir_shown;
-  int effect_variant;
+  int effect_variant;  // never read; its random draw must stay (see enemy_enter)
   double x, y;
   double vx, vy;
   double speed;

@@ -56,11 +56,11 @@ void pattern_cross_left(int slot) {
 constexpr EnemyPatternTable make_enemy_pattern_table() {
   EnemyPatternTable table{};
   for (EnemyPattern& entry : table) entry = pattern_still;
-  table[0] = pattern_drop_hover_climb;
-  table[5] = pattern_dive_left;
-  table[6] = pattern_dive_right;
-  table[11] = pattern_cross_right;
-  table[12] = pattern_cross_left;
+  table[MOVE_DROP_HOVER_CLIMB] = pattern_drop_hover_climb;
+  table[MOVE_DIVE_LEFT] = pattern_dive_left;
+  table[MOVE_DIVE_RIGHT] = pattern_dive_right;
+  table[MOVE_CROSS_RIGHT] = pattern_cross_right;
+  table[MOVE_CROSS_LEFT] = pattern_cross_left;
   return table;
 }
 

@@ -19,7 +19,6 @@ constexpr int BASE_Y = 464;
 constexpr double SWING = 20.0;
 constexpr int SWING_FRAMES = 70;  // one full swing
 // The boss title belongs to the boss's second appearance and is shown in full once per play.
-constexpr int SECOND_APPEARANCE = 1;
 constexpr int BOSS_TITLE_DONE = 336;
 
 void draw_track_title(int x, int v, const char* text) {
@@ -29,7 +28,7 @@ void draw_track_title(int x, int v, const char* text) {
 
 // The boss title runs on boss_cnt at the second appearance until it has been shown in full.
 bool boss_title_running() {
-  return g.stage_frame == g.boss_entry_frame[SECOND_APPEARANCE] && g.track_title_shown == 0;
+  return g.stage_frame == g.boss_entry_frame[BOSS_SECOND_APPEARANCE] && g.track_title_shown == 0;
 }
 
 }  // namespace

@@ -61,17 +61,13 @@ int bullet_grazes(const Bullet& b) {
   return hit_test(b.x, b.y, p.x, p.y, bullet_range(b), r2, b.speed, b.angle);
 }
 
-int graze_target() {
-  return g.difficulty == 0 ? GRAZE_EXTEND_NORMAL : GRAZE_EXTEND_HARD;
-}
-
 // True when neither the graze test nor the hit test can reach the bullet this frame (see
 // hit_test's own shortcut) and no extra ship is due, so meeting the ship would change nothing.
 static_assert(GRAZE_RADIUS_HEAVY >= GRAZE_RADIUS_DEADLY && GRAZE_RADIUS_HEAVY >= SHIP_CORE_RADIUS,
               "the reach below must cover every test bullet_meets_ship makes");
 bool out_of_reach(const Bullet& b) {
   const Player& p = g.player;
-  if (p.extend_done == 0 && p.graze >= graze_target()) return false;
+  if (p.extend_done == 0 && p.graze >= graze_goal()) return false;
   const double reach = bullet_range(b) + GRAZE_RADIUS_HEAVY + std::max(b.speed, 0.0) + 1;
   const double dx = b.x - p.x, dy = b.y - p.y;
   return dx * dx + dy * dy > reach * reach;
@@ -86,8 +82,8 @@ void bullet_meets_ship(Bullet& b) {
       b.grazed = 1;
       request_se(SE_GRAZE);
     }
-    if (p.graze >= graze_target()) {
-      p.graze = graze_target();
+    if (p.graze >= graze_goal()) {
+      p.graze = graze_goal();
       p.lives += 1;
       request_se(SE_EXTEND);
       p.extend_done = 1;
@@ -215,4 +211,8 @@ void player_damage(int damage_class) {
     default:
       break;  // classes 5 and above do nothing
   }
+}
+
+int graze_goal() {
+  return g.difficulty == 0 ? GRAZE_EXTEND_NORMAL : GRAZE_EXTEND_HARD;
 }

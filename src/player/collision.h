@@ -7,5 +7,7 @@ int hit_test(double x1, double y1, double x2, double y2, double r1, double r2, d
              double angle);
 // After an enemy's HP was lowered: hit sound, and its death once its HP is below 0.
 void enemy_damaged(int enemy_index);
+// The graze count that earns the extra ship on the difficulty chosen.
+int graze_goal();
 // Applies a bullet's damage class to the ship.
 void player_damage(int damage_class);

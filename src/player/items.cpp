@@ -21,7 +21,6 @@ constexpr double PULL_SPEED = 3.0;
 constexpr double HOMING_SPEED = 8.0;
 constexpr double CALL_IN_Y = 100.0;  // a ship above this calls every item in for good
 constexpr double REMOVE_Y = 498.0;
-constexpr int POWER_MAX = 300;
 constexpr int BOSS_DROP_COUNT = 4;
 
 double item_scale(int kind) {

@@ -21,6 +21,17 @@ constexpr int SHIP_HP_HARD = 80;
 constexpr int GRAZE_EXTEND_NORMAL = 100;
 constexpr int GRAZE_EXTEND_HARD = 500;
 
+// The most power the ship holds; items add no more once it is there.
+constexpr int POWER_MAX = 300;
+// The bombs of a fresh ship, at the start and after each death.
+constexpr int BOMBS_PER_SHIP = 2;
+// Frames of invincibility after a death, counted from the glide back in.
+constexpr int INVINCIBLE_LAST = 110;
+// Where the ship may move on the field, and the height below the field it glides back in from.
+constexpr double SHIP_X_MIN = 10.0, SHIP_X_MAX = 374.0;
+constexpr double SHIP_Y_MIN = 5.0, SHIP_Y_MAX = 443.0;
+constexpr double SHIP_RESPAWN_Y = 478.0;
+
 // Item.kind
 constexpr int ITEM_SMALL_POWER = 0;
 constexpr int ITEM_HP = 1;

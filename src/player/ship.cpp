@@ -5,6 +5,7 @@
 #include "player/player_controls.h"
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/play_field.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 
@@ -17,18 +18,14 @@ constexpr double SPEED = 4.0;
 constexpr double INV_SQRT2 = 0.70710678118654752440;
 constexpr double DIAGONAL = SPEED * INV_SQRT2;
 constexpr double SLOW_DIVISOR = 3.0;
-constexpr double X_MIN = 10.0, X_MAX = 374.0;
-constexpr double Y_MIN = 5.0, Y_MAX = 443.0;
 
 constexpr int RESCUE_LAST_CNT = 10;
-constexpr double RESPAWN_X = 192.0, RESPAWN_Y = 478.0;
+constexpr double RESPAWN_X = FIELD_CENTER_X;
 constexpr double GLIDE_RISE = 1.5;
 constexpr int GLIDE_LAST_CNT = 60;
 constexpr double GLIDE_STEER_Y = 428.0;  // above this a pad direction ends the glide
-constexpr int INVINCIBLE_LAST = 110;
 constexpr int WARNING_HP = 5;
 constexpr int POWER_LOST_ON_DEATH = 100;
-constexpr int BOMBS_PER_SHIP = 2;
 constexpr int ANIM_PERIOD = 12;
 constexpr int ANIM_FRAMES_PER_CELL = 6;
 constexpr int IMAGE_RIGHT = 2;
@@ -39,7 +36,7 @@ void ship_destroyed() {
   const int kinds[2] = {ITEM_LARGE_POWER, ITEM_LARGE_POWER};
   items_spawn(2, p.x, p.y, kinds);
   p.x = RESPAWN_X;
-  p.y = RESPAWN_Y;
+  p.y = SHIP_RESPAWN_Y;
   p.invincible += 1;
   p.hp = player_hp_max();
   p.lives -= 1;
@@ -139,6 +136,6 @@ void player_move() {
   }
   // Each axis on its own, so a ship against a wall slides along it.
   const double nx = p.x + dx, ny = p.y + dy;
-  if (nx >= X_MIN && nx <= X_MAX) p.x = nx;
-  if (ny >= Y_MIN && ny <= Y_MAX) p.y = ny;
+  if (nx >= SHIP_X_MIN && nx <= SHIP_X_MAX) p.x = nx;
+  if (ny >= SHIP_Y_MIN && ny <= SHIP_Y_MAX) p.y = ny;
 }

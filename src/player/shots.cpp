@@ -2,8 +2,8 @@
 
 #include "player/player.h"
 #include "player/player_controls.h"
-#include "render/field.h"
 #include "shell/game.h"
+#include "shell/play_field.h"
 #include "shell/sound.h"
 
 namespace {
@@ -11,7 +11,6 @@ namespace {
 constexpr int VOLLEY_EVERY = 3;  // held frames per volley
 constexpr double SHOT_SPEED = 20.0;
 constexpr int POWER_WIDE = 100;
-constexpr int POWER_FULL = 300;
 
 struct VolleyShot {
   int power_needed;
@@ -29,7 +28,7 @@ constexpr VolleyShot kVolley[] = {
     {0, -10, -20, STRAIGHT_UP, 20},         {0, +10, -20, STRAIGHT_UP, 20},
     {POWER_WIDE, -10, -20, STRAIGHT_UP, 5}, {POWER_WIDE, +10, -20, STRAIGHT_UP, 5},
     {POWER_WIDE, -20, 0, STRAIGHT_UP, 5},   {POWER_WIDE, +20, 0, STRAIGHT_UP, 5},
-    {POWER_FULL, -20, 0, LEAN_LEFT, 10},    {POWER_FULL, +20, 0, LEAN_RIGHT, 10},
+    {POWER_MAX, -20, 0, LEAN_LEFT, 10},     {POWER_MAX, +20, 0, LEAN_RIGHT, 10},
 };
 
 int free_shot_index() {

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "shell/angles.h"
+#include "shell/play_field.h"
 
 // A field point (x, y) is drawn at screen (x + FIELD_X, y + FIELD_Y).
 constexpr int FIELD_X = 32;
 constexpr int FIELD_Y = 16;
-constexpr int FIELD_W = 384;
-constexpr int FIELD_H = 448;
 
 // Things that move along an angle are drawn pointing up, so they turn a quarter more.
 constexpr double SPRITE_TURN = PI_HALF;

@@ -1,6 +1,7 @@
 #include "render/hud.h"
 
 #include "platform/platform.h"
+#include "player/collision.h"
 #include "render/hud_layout.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -23,17 +24,15 @@ void draw_hud_text() {
   const Player& p = g.player;
   pf->DrawTextFormat(HUD_TEXT_X, HP_TEXT_Y, assets.color_white, "HP:%d", p.hp);
   pf->DrawText(HUD_TEXT_X, POWER_TEXT_Y, "Power:", assets.color_white, 0);
-  // Power 0..300 reads as 0.00..3.00: hundreds at full size, then a point, then two small digits.
+  // Power 0..POWER_MAX reads as 0.00..3.00: hundreds at full size, then a point, then two small
+  // digits.
   digit(POWER_HUNDREDTHS_X, SMALL_DIGIT_SCALE, p.power % 10);
   digit(POWER_TENTHS_X, SMALL_DIGIT_SCALE, p.power / 10 % 10);
   digit(POWER_ONES_X, 1.0, p.power / 100 % 10);
   pf->DrawText(POWER_POINT_X, POWER_TEXT_Y, ".", assets.color_white, 0);
-  if (g.difficulty == 0)
+  if (g.difficulty == 0 || g.difficulty == 1)  // the two difficulties the menu offers
     pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, "Graze:%d/%d", p.graze,
-                       GRAZE_EXTEND_NORMAL);
-  if (g.difficulty == 1)
-    pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, "Graze:%d/%d", p.graze,
-                       GRAZE_EXTEND_HARD);
+                       graze_goal());
 }
 
 void draw_hud_gauges() {

@@ -47,30 +47,33 @@ void queue_all_assets() {
     snprintf(path, sizeof path, "img/title/title%d.png", k);
     assets.img_title[k] = pf->LoadImage(path);
   }
-  load_cells({"img/prayer/ship.png", assets.img_ship, 6, 2, 3, 60, 60});
+  load_cells({"img/prayer/ship.png", assets.img_ship, SHIP_CELLS, 2, 3, 60, 60});
   assets.img_shot = pf->LoadImage("img/prayer/bl_00.png");
   assets.img_hit_mark = pf->LoadImage("img/prayer/atari.png");
   for (int k = 0; k < ENEMY_IMAGE_SETS; ++k) {
     snprintf(path, sizeof path, "img/enemy/%d.png", k);
-    load_cells({path, assets.img_enemy[k], 3, 3, 1, 32, 32});
+    load_cells({path, assets.img_enemy[k], ENEMY_CELLS, ENEMY_CELLS, 1, 32, 32});
   }
   assets.img_boss = pf->LoadImage("img/boss/boss0.png");
   assets.img_boss_hp = pf->LoadImage("img/boss/hp.png");
   assets.img_boss_hp_card = pf->LoadImage("img/boss/hp_boss.png");
-  load_cells({"img/bullet/b0.png", assets.img_bullet[0], 5, 5, 1, 38, 38});
-  load_cells({"img/bullet/b1.png", assets.img_bullet[1], 5, 5, 1, 22, 22});
-  load_cells({"img/bullet/b2.png", assets.img_bullet[2], 5, 5, 1, 14, 18});
-  load_cells({"img/bullet/b3.png", assets.img_bullet[3], 5, 5, 1, 12, 18});
-  assets.img_item[0] = pf->LoadImage("img/item/p0.png");
-  assets.img_item[1] = pf->LoadImage("img/item/p1.png");
-  assets.img_item[3] = pf->LoadImage("img/item/p3.png");
+  load_cells({"img/bullet/b0.png", assets.img_bullet[0], BULLET_COLORS, BULLET_COLORS, 1, 38, 38});
+  load_cells({"img/bullet/b1.png", assets.img_bullet[1], BULLET_COLORS, BULLET_COLORS, 1, 22, 22});
+  load_cells({"img/bullet/b2.png", assets.img_bullet[2], BULLET_COLORS, BULLET_COLORS, 1, 14, 18});
+  load_cells({"img/bullet/b3.png", assets.img_bullet[3], BULLET_COLORS, BULLET_COLORS, 1, 12, 18});
+  assets.img_item[ITEM_SMALL_POWER] = pf->LoadImage("img/item/p0.png");
+  assets.img_item[ITEM_HP] = pf->LoadImage("img/item/p1.png");
+  assets.img_item[ITEM_LARGE_POWER] = pf->LoadImage("img/item/p3.png");
   assets.img_back = pf->LoadImage("img/back/back0.png");
   assets.img_back_fixed = pf->LoadImage("img/back/kotei0.png");
-  load_cells({"img/back/stage_clear_graph.png", assets.img_stage_clear, 192, 16, 12, 40, 40});
-  load_cells({"img/effect/hit_effect.png", assets.img_hit_effect, 8, 8, 1, 96, 96});
-  load_cells({"img/effect/hit_effect1.png", assets.img_hit_effect_big, 20, 10, 2, 192, 192});
+  load_cells({"img/back/stage_clear_graph.png", assets.img_stage_clear, STAGE_CLEAR_TILES, 16, 12,
+              40, 40});
+  load_cells({"img/effect/hit_effect.png", assets.img_hit_effect, HIT_EFFECT_CELLS,
+              HIT_EFFECT_CELLS, 1, 96, 96});
+  load_cells({"img/effect/hit_effect1.png", assets.img_hit_effect_big, HIT_EFFECT_BIG_CELLS, 10, 2,
+              192, 192});
   assets.img_bomb = pf->LoadImage("img/effect/bom0.png");
-  load_cells({"img/num/2.png", assets.img_digit, 10, 10, 1, 16, 18});
+  load_cells({"img/num/2.png", assets.img_digit, DIGIT_CELLS, DIGIT_CELLS, 1, 16, 18});
   assets.img_board[0] = pf->LoadImage("img/board/10.png");
   assets.img_board[1] = pf->LoadImage("img/board/11.png");
   assets.img_board[2] = pf->LoadImage("img/board/12.png");

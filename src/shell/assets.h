@@ -1,6 +1,7 @@
 // Handle tables of every image and sound, filled once at start-up.
 #pragma once
 
+#include "enemy/enemy_state.h"
 #include "shell/sound.h"
 
 constexpr int TITLE_IMAGE_COUNT = 19;
@@ -27,7 +28,7 @@ struct Assets {
   int img_boss;
   int img_boss_hp;
   int img_boss_hp_card;
-  int img_bullet[4][BULLET_COLORS];
+  int img_bullet[BULLET_KIND_COUNT][BULLET_COLORS];
   int img_item[ITEM_IMAGE_SLOTS];
   int img_back;
   int img_back_fixed;
@@ -55,7 +56,7 @@ extern Assets assets;
 
 // Every handle invalid; what the game holds before anything loads.
 void assets_invalidate();
-// Scene 10's loads: the two loading-screen images synchronously, then the whole queue.
+// The loading scene's loads: the two loading-screen images synchronously, then the whole queue.
 void load_loading_screen_images();
 void queue_all_assets();
 // One frame of the loading screen.

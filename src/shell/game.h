@@ -24,8 +24,8 @@ extern Game g;
 uint64_t game_hash();
 // The same hash over any bytes.
 uint64_t hash_bytes(const void* bytes, size_t size);
-// A hash of the game record about twenty times faster than game_hash (64-bit words in four
-// lanes), for the checkpoints replays take while the game runs; and the same over any bytes.
+// A faster hash of the game record than game_hash (64-bit words in four lanes), for the
+// checkpoints replays take while the game runs; and the same over any bytes.
 uint64_t game_digest();
 uint64_t digest_bytes(const void* bytes, size_t size);
 

@@ -56,17 +56,17 @@ void check_bullet(Checker& c, const char* what, int index, const Bullet& b) {
 void check_player(Checker& c) {
   const Player& p = g.player;
   c.range("player state", 0, p.state, SHIP_NORMAL, SHIP_RESPAWN_GLIDE);
-  c.range("player hp", 0, p.hp, 1, 80);
-  c.range("player power", 0, p.power, 0, 300);
-  c.range("player bombs", 0, p.bombs, 0, 2);
+  c.range("player hp", 0, p.hp, 1, SHIP_HP_HARD);
+  c.range("player power", 0, p.power, 0, POWER_MAX);
+  c.range("player bombs", 0, p.bombs, 0, BOMBS_PER_SHIP);
   c.range("player lives", 0, p.lives, -1, 1e6);
   c.range("player graze", 0, p.graze, 0, 600);
-  c.range("player invincible", 0, p.invincible, 0, 110);
+  c.range("player invincible", 0, p.invincible, 0, INVINCIBLE_LAST);
   c.range("player image", 0, p.image, 0, 5);
   c.range("player extend_done", 0, p.extend_done, 0, 1);
-  c.range("player x", 0, p.x, 10, 374);
-  // The respawn glide starts 30 px below the field.
-  c.range("player y", 0, p.y, 5, 478);
+  c.range("player x", 0, p.x, SHIP_X_MIN, SHIP_X_MAX);
+  // The respawn glide starts below the field.
+  c.range("player y", 0, p.y, SHIP_Y_MIN, SHIP_RESPAWN_Y);
   c.range("game_over", 0, g.game_over, 0, 1);
 }
 

@@ -119,7 +119,7 @@ void dispatch_scene() {
       play_frame();
       break;
     case SCENE_PAUSE:
-      g.global_frame -= 1;  // step 10 puts it back: the pause freezes the clock
+      g.global_frame -= 1;  // the iteration's end puts it back: the pause freezes the clock
       pf->DrawImage(0, 0, assets.img_capture, 0);
       break;
     case SCENE_STAGE_CLEAR:

@@ -3,10 +3,11 @@
 
 #include <string>
 
-// Window set-up and library start (start-up steps 1 to 8). Returns non-zero when the library
-// cannot start; the caller then ends without running the loop.
+// Window set-up and library start. Returns non-zero when the library cannot start; the caller
+// then ends without running the loop.
 int game_startup();
-// Steps 1 to 10 of one main-loop iteration. Returns false when the loop must end there.
+// One main-loop iteration, from pumping the window's messages to the frame clock (the order is in
+// docs/design.md). Returns false when the loop must end there.
 bool main_loop_body();
 class ReplayRecorder;
 
@@ -16,9 +17,9 @@ void main_loop(ReplayRecorder* recorder = nullptr);
 // The window game's loop: main_loop with every play saved as a replay in `replay_folder` when it
 // ends, the play going on when the loop ends too. An empty folder saves nothing.
 void main_loop_saving_replays(const std::string& replay_folder);
-// Shut-down steps 1 to 4.
+// Shut-down: images, a short wait, sounds, the library.
 void game_shutdown();
-// Dispatch on func_state (step 6).
+// The scene handler of func_state.
 void dispatch_scene();
-// The sixteen steps of scene 100.
+// One play frame (scene 100): the play logic in its fixed order, then drawing and music.
 void play_frame();

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "shell/game.h"
+#include "platform/little_endian.h"
 #include "platform/user_files.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -21,10 +22,14 @@ class Writer {
   }
   void u8(unsigned v) { bytes.push_back(static_cast<unsigned char>(v)); }
   void u32(uint32_t v) {
-    for (int b = 0; b < 4; ++b) u8(v >> (8 * b) & 0xFF);
+    unsigned char b[4];
+    write_le32(v, b);
+    raw(b, sizeof b);
   }
   void u64(uint64_t v) {
-    for (int b = 0; b < 8; ++b) u8(static_cast<unsigned>(v >> (8 * b) & 0xFF));
+    unsigned char b[8];
+    write_le64(v, b);
+    raw(b, sizeof b);
   }
 };
 
@@ -48,13 +53,13 @@ class Reader {
   }
   uint32_t u32() {
     unsigned char b[4] = {};
-    raw(b, 4);
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+    raw(b, sizeof b);
+    return read_le32(b);
   }
   uint64_t u64() {
-    const uint64_t lo = u32();
-    return lo | static_cast<uint64_t>(u32()) << 32;
+    unsigned char b[8] = {};
+    raw(b, sizeof b);
+    return read_le64(b);
   }
 
  private:

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <vector>
 
+#include "platform/stamped_names.h"
 #include "platform/user_files.h"
 
 namespace {
 
 // YYYYMMDD-HHMMSS, then -2, -3, ... when a play in the same second was saved already.
-constexpr size_t STAMP_LENGTH = 15;
+constexpr size_t STAMP_LENGTH = LOCAL_TIME_STAMP_LENGTH;
+// Plays saved in one second beyond this many are not saved.
+constexpr int SAME_SECOND_MAX = 999;
 
 // The name's place in time: its stamp, then its number within the second (1 when it has none);
 // -1 for a name that is not a replay's.
@@ -70,19 +72,10 @@ void remove_oldest(const std::string& path, int keep) {
 
 std::string save_replay_in(const std::string& path, const Replay& replay, int keep) {
   if (path.empty() || !make_directories(path)) return std::string();
-  const time_t date = static_cast<time_t>(replay.date);
-  struct tm local;
-  char stamp[32];
-  if (localtime_r(&date, &local) == nullptr ||
-      strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) != STAMP_LENGTH)
-    return std::string();
-  std::string file;
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    file = path + "/" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) +
-           REPLAY_FILE_SUFFIX;
-    if (!std::filesystem::exists(file, ec)) break;
-  }
+  const std::string stamp = local_time_stamp(replay.date);
+  if (stamp.empty()) return std::string();
+  const std::string file = free_stamped_path(path, "", stamp, REPLAY_FILE_SUFFIX, SAME_SECOND_MAX);
+  if (file.empty()) return std::string();
   const std::vector<unsigned char> bytes = encode_replay(replay);
   if (!write_file_atomically(file, bytes.data(), bytes.size())) return std::string();
   remove_oldest(path, keep);

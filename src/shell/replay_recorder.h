@@ -13,7 +13,7 @@ class ReplayRecorder {
  public:
   // Takes each finished play, on the game thread.
   using Sink = std::function<void(Replay&& replay)>;
-  // Room for this many changes of input in one play (about 5.8 MB); a play that needs more is
+  // Room for this many changes of input in one play; a play that needs more is
   // saved up to there, as ended by a full recording.
   static constexpr size_t MAX_RUNS = 1u << 17;
 

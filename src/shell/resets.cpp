@@ -9,6 +9,7 @@
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
+#include "shell/play_field.h"
 #include "shell/play_options.h"
 #include "shell/random.h"
 #include "shell/settings.h"
@@ -21,14 +22,13 @@ constexpr BulletKind kBulletKinds[BULLET_KIND_COUNT] = {
     {14, 18, 5, 2.0},
     {12, 18, 5, 1.5},
 };
-constexpr int kBossEntryFrame[BOSS_APPEARANCES] = {2300, 3550};
 constexpr int kBossLastPhase[BOSS_APPEARANCES] = {2, 6};
 constexpr int kBossPhaseHp[BOSS_PHASE_COUNT] = {11000, 13000, 16000, 9000, 10000, 10000, 10000};
 constexpr int kBossSpellFlag[BOSS_PHASE_COUNT] = {0, 1, 1, 0, 1, 0, 1};
 
-constexpr double START_X = 192.0;
+constexpr double START_X = FIELD_CENTER_X;
 constexpr double START_Y = 336.0;
-constexpr int START_STOCK = 2;  // lives and bombs
+constexpr int START_LIVES = 2;
 
 template <typename T>
 void clear(T& table) {
@@ -72,8 +72,8 @@ void init_play_data() {
   g.player.x = START_X;
   g.player.y = START_Y;
   g.player.hp = SHIP_HP_NORMAL;  // no difficulty is chosen yet
-  g.player.bombs = START_STOCK;
-  g.player.lives = START_STOCK;
+  g.player.bombs = BOMBS_PER_SHIP;
+  g.player.lives = START_LIVES;
   g.player.power = 0;
   clear_play_tables();
   clear(g.player_shot);
@@ -87,7 +87,7 @@ void init_play_data() {
   g.shake_amplitude = 0;
   g.shake_dx = 0;
   g.shake_dy = 0;
-  std::memcpy(g.boss_entry_frame, kBossEntryFrame, sizeof kBossEntryFrame);
+  std::memcpy(g.boss_entry_frame, BOSS_ENTRY_FRAMES, sizeof BOSS_ENTRY_FRAMES);
   std::memcpy(g.boss_last_phase, kBossLastPhase, sizeof kBossLastPhase);
   std::memcpy(g.boss_phase_hp, kBossPhaseHp, sizeof kBossPhaseHp);
   std::memcpy(g.boss_spell_flag, kBossSpellFlag, sizeof kBossSpellFlag);
@@ -107,8 +107,8 @@ void play_reset() {
   p.state = SHIP_NORMAL;
   p.invincible = 0;
   p.power = 0;
-  p.lives = START_STOCK;
-  p.bombs = START_STOCK;
+  p.lives = START_LIVES;
+  p.bombs = BOMBS_PER_SHIP;
   p.graze = 0;
   p.extend_done = 0;
   p.hp_warned = 0;

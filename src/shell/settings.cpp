@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/little_endian.h"
 #include "platform/user_files.h"
 #include "shell/shell_state.h"
 
@@ -23,20 +24,6 @@ static_assert(sizeof(PadConfig) == PAD_CONFIG_FIELDS * sizeof(int), "PadConfig i
 int* field(ConfigData& data, int i) {
   if (i < PAD_CONFIG_FIELDS) return &pad_config_field(data.pad, i);
   return i == PAD_CONFIG_FIELDS ? &data.bgm_volume : &data.se_volume;
-}
-
-int32_t read_le32(const unsigned char* p) {
-  const uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-  int32_t v;
-  std::memcpy(&v, &u, sizeof v);
-  return v;
-}
-
-void write_le32(int32_t v, unsigned char* p) {
-  uint32_t u;
-  std::memcpy(&u, &v, sizeof u);
-  for (int b = 0; b < 4; ++b) p[b] = static_cast<unsigned char>(u >> (8 * b));
 }
 
 bool field_in_range(int i, int32_t v) {
@@ -64,7 +51,7 @@ ConfigData config_defaults() {
 
 void encode_settings(const ConfigData& data, unsigned char out[CONFIG_FILE_SIZE]) {
   ConfigData copy = data;
-  for (int i = 0; i < FIELD_COUNT; ++i) write_le32(*field(copy, i), out + 4 * i);
+  for (int i = 0; i < FIELD_COUNT; ++i) write_le32_signed(*field(copy, i), out + 4 * i);
 }
 
 ConfigData decode_settings(const unsigned char* bytes, size_t size) {
@@ -72,7 +59,7 @@ ConfigData decode_settings(const unsigned char* bytes, size_t size) {
   for (int i = 0; i < FIELD_COUNT; ++i) {
     const size_t end = 4 * static_cast<size_t>(i) + 4;
     if (end > size) break;
-    const int32_t v = read_le32(bytes + end - 4);
+    const int32_t v = read_le32_signed(bytes + end - 4);
     if (field_in_range(i, v)) *field(data, i) = v;
   }
   return data;

@@ -10,7 +10,7 @@ namespace {
 constexpr int STAGE_LOOP_POINT_MS = 8013;
 constexpr int BOSS_LOOP_POINT_MS = 22354;
 constexpr int STAGE_MUSIC_CUE = 60;
-constexpr int BOSS_MUSIC_STAGE_CUE = 3550;
+constexpr int BOSS_MUSIC_STAGE_CUE = BOSS_ENTRY_FRAMES[BOSS_SECOND_APPEARANCE];
 constexpr int BOSS_MUSIC_CUE = 60;
 
 // The request table in the record has room for every effect.

@@ -27,7 +27,7 @@ class BulletPatternTest : public GameTest {
 };
 
 TEST_F(BulletPatternTest, AimedShotsEveryTenFramesEachAimedAnew) {
-  fire(1, 192, 100);
+  fire(BULLETS_AIMED, 192, 100);
   for (int c = 0; c < 130; ++c) {
     g.player.x = 40 + 2.5 * c;  // the ship drifts right
     const std::vector<NewBullet> placed = group_frame(0);
@@ -49,7 +49,7 @@ TEST_F(BulletPatternTest, AimedShotsEveryTenFramesEachAimedAnew) {
 }
 
 TEST_F(BulletPatternTest, EachAimedShotFasterThanTheOneBefore) {
-  fire(3, 192, 100);
+  fire(BULLETS_AIMED_FASTER, 192, 100);
   std::vector<double> speeds;
   for (int c = 0; c < 130; ++c)
     for (const NewBullet& n : group_frame(0)) speeds.push_back(n.bullet.speed);
@@ -60,7 +60,7 @@ TEST_F(BulletPatternTest, EachAimedShotFasterThanTheOneBefore) {
 }
 
 TEST_F(BulletPatternTest, RingsOfThirtyAndTheSoundOutlivesTheOwner) {
-  fire(4, 192, 150);
+  fire(BULLETS_RINGS, 192, 150);
   const double aim = std::atan2(400 - 150, 0.0);
   for (int c = 0; c <= 20; ++c) {
     const std::vector<NewBullet> placed = group_frame(0);
@@ -90,7 +90,7 @@ TEST_F(BulletPatternTest, ScatterDrawsAngleThenSpeed) {
   const int r_speed = RandomInt(10000);
   const int r_next = RandomInt(10000);
   seed_random(42);
-  fire(11, 192, 100);
+  fire(BULLETS_SCATTER_SLOWING, 192, 100);
   const std::vector<NewBullet> placed = group_frame(0);
   ASSERT_EQ(placed.size(), 1u);
   const double quarter = 0.78539816339745;
@@ -109,7 +109,7 @@ TEST_F(BulletPatternTest, ScatterSlowsEverySlotDownToACrawl) {
   } cases[] = {{2.0, 1, 13}, {6.0, 1, 113}, {6.0, 0, 113}, {1.5, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "speed " << c.speed << (c.live ? " live" : " free"));
-    put_enemy(0, 192, 100, 11);
+    put_enemy(0, 192, 100, BULLETS_SCATTER_SLOWING);
     BulletGroup& grp = open_group(0, 0, 11, 1);  // between volleys, owner still there
     Bullet& b = put_bullet(0, 0, 0, 0, 0, c.speed);
     b.flag = c.live;
@@ -127,7 +127,7 @@ TEST_F(BulletPatternTest, ScatterSlowsEverySlotDownToACrawl) {
 }
 
 TEST_F(BulletPatternTest, WeavingStreamsTurnOppositeWaysWithTheGroupClock) {
-  fire(12, 192, 100);
+  fire(BULLETS_WEAVING_STREAMS, 192, 100);
   Bullet& idle = g.bullet_group[0].bullet[899];  // a free slot is never steered
   idle.state = 0;
   idle.angle = 1;
@@ -157,7 +157,7 @@ TEST_F(BulletPatternTest, SpiralTurnsOneWayForThreeHundredFramesThenBack) {
     int c;
     double sign;
   } checks[] = {{0, 1}, {2, 1}, {298, 1}, {300, -1}, {598, -1}, {600, 1}, {898, 1}, {900, -1}};
-  fire(13, 192, 224);
+  fire(BULLETS_SPIRAL, 192, 224);
   size_t next = 0;
   for (int c = 0; c <= 900; ++c) {
     const std::vector<NewBullet> placed = group_frame(0);
@@ -180,8 +180,9 @@ TEST_F(BulletPatternTest, RefusedPlacementsAreSkippedQuietlyExceptTheRingSound) 
   struct Case {
     int pattern, c;
     bool sound;
-  } cases[] = {{1, 10, false},  {3, 20, false}, {4, 40, true},
-               {11, 10, false}, {12, 5, false}, {13, 2, false}};
+  } cases[] = {{BULLETS_AIMED, 10, false},          {BULLETS_AIMED_FASTER, 20, false},
+               {BULLETS_RINGS, 40, true},           {BULLETS_SCATTER_SLOWING, 10, false},
+               {BULLETS_WEAVING_STREAMS, 5, false}, {BULLETS_SPIRAL, 2, false}};
   for (const Case& c : cases) {
     for (bool full : {false, true}) {
       SCOPED_TRACE(::testing::Message() << "pattern " << c.pattern << (full ? " full" : " gone"));

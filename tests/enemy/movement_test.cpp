@@ -6,10 +6,13 @@ namespace {
 
 using EnemyMovementTest = GameTest;
 
-// Creates an enemy as the schedule does, at rest, with the given movement and pause.
+// Creates an enemy as the schedule does, at rest, with the given movement and pause; then `vx`.
 Enemy& enter(double x, double y, int pattern, int wait, double vx = 0) {
-  enemy_enter(x, y, 0, 0, vx, 0, pattern, 0, 1, 1, 0, wait, 150, 0);
-  return g.enemy[0];
+  const Spawn spawn{x, y, pattern, 0};
+  const ScheduleRow row{0, 0, 1, 1, {spawn}, BULLETS_AIMED, KIND_ROUND, COLOR_LIGHT, wait, 150, 0};
+  Enemy& e = g.enemy[enemy_enter(row, spawn)];
+  e.vx = vx;
+  return e;
 }
 
 void updates(int n) {
@@ -17,7 +20,7 @@ void updates(int n) {
 }
 
 TEST_F(EnemyMovementTest, DropsHoversForItsWaitAndClimbsOut) {
-  Enemy& e = enter(364, 80, 0, 10);
+  Enemy& e = enter(364, 80, MOVE_DROP_HOVER_CLIMB, 10);
   updates(40);
   EXPECT_EQ(e.x, 364);
   EXPECT_EQ(e.y, 200);
@@ -37,7 +40,7 @@ TEST_F(EnemyMovementTest, DropsHoversForItsWaitAndClimbsOut) {
 }
 
 TEST_F(EnemyMovementTest, NoWaitMeansTheDropTurnsStraightIntoTheClimb) {
-  Enemy& e = enter(52, 80, 0, 0);
+  Enemy& e = enter(52, 80, MOVE_DROP_HOVER_CLIMB, 0);
   updates(40);
   EXPECT_EQ(e.y, 200);
   enemy_update();
@@ -45,7 +48,7 @@ TEST_F(EnemyMovementTest, NoWaitMeansTheDropTurnsStraightIntoTheClimb) {
 }
 
 TEST_F(EnemyMovementTest, CrosserLeavesOnlyOncePastTheMargin) {
-  Enemy& e = enter(22, 100, 11, 120);
+  Enemy& e = enter(22, 100, MOVE_CROSS_RIGHT, 120);
   updates(191);
   EXPECT_EQ(e.x, 404);  // on the limit: stays
   EXPECT_EQ(e.flag, 1);
@@ -59,11 +62,11 @@ TEST_F(EnemyMovementTest, PatternsSetFacingAndVelocityOnlyInTheFirstUpdate) {
     int pattern, dir;
     double vx, vy;
   } cases[] = {
-      {0, 1, 0.5, 3},   // vx kept
-      {5, 0, -0.5, 2},  // vx lowered by 1
-      {6, 2, 1.5, 2},   // vx raised by 1
-      {11, 1, 2, 0},    // vx set
-      {12, 1, -2, 0},   // vx set
+      {MOVE_DROP_HOVER_CLIMB, 1, 0.5, 3},  // vx kept
+      {MOVE_DIVE_LEFT, 0, -0.5, 2},        // vx lowered by 1
+      {MOVE_DIVE_RIGHT, 2, 1.5, 2},        // vx raised by 1
+      {MOVE_CROSS_RIGHT, 1, 2, 0},         // vx set
+      {MOVE_CROSS_LEFT, 1, -2, 0},         // vx set
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "pattern " << c.pattern);
@@ -85,8 +88,10 @@ TEST_F(EnemyMovementTest, UnusedPatternsLeaveTheMotionAlone) {
   for (int pattern : {1, 2, 3, 4, 7, 8, 9, 10, 13, 14, 15, 16, 17}) {
     SCOPED_TRACE(::testing::Message() << "pattern " << pattern);
     g.enemy[0] = Enemy{};
-    enemy_enter(100, 100, 2, PI_HALF, 1, 0.5, pattern, 0, 1, 1, 0, 10, 150, 0);
-    const Enemy& e = g.enemy[0];
+    Enemy& e = enter(100, 100, pattern, 10, 1);
+    e.speed = 2;
+    e.angle = PI_HALF;
+    e.vy = 0.5;
     updates(3);
     EXPECT_EQ(e.dir, 1);
     EXPECT_EQ(e.cnt, 3);
@@ -118,14 +123,14 @@ TEST_F(EnemyMovementTest, BadPatternFreezesTheEnemyAndSaysSo) {
 }
 
 TEST_F(EnemyMovementTest, FiresOnceInItsThirtiethUpdate) {
-  Enemy& e = enter(200, 100, 0, 120);
-  e.bullet_pattern = 4;
+  Enemy& e = enter(200, 100, MOVE_DROP_HOVER_CLIMB, 120);
+  e.bullet_pattern = BULLETS_RINGS;
   updates(29);
   EXPECT_EQ(g.bullet_group[0].flag, 0);
   enemy_update();
   EXPECT_EQ(g.bullet_group[0].flag, 1);
   EXPECT_EQ(g.bullet_group[0].owner, 0);
-  EXPECT_EQ(g.bullet_group[0].pattern, 4);
+  EXPECT_EQ(g.bullet_group[0].pattern, BULLETS_RINGS);
   updates(100);
   EXPECT_EQ(g.bullet_group[1].flag, 0);
 }
@@ -133,7 +138,8 @@ TEST_F(EnemyMovementTest, FiresOnceInItsThirtiethUpdate) {
 TEST_F(EnemyMovementTest, EnemyLeavingInItsFiringUpdateStillOpensItsGroup) {
   g.player.x = 200;
   g.player.y = 400;
-  Enemy& e = enter(346, 100, 11, 120);  // x reaches 404 after 29 updates, 406 in the 30th
+  Enemy& e =
+      enter(346, 100, MOVE_CROSS_RIGHT, 120);  // x reaches 404 after 29 updates, 406 in the 30th
   updates(29);
   ASSERT_EQ(e.flag, 1);
   enemy_update();

@@ -106,7 +106,9 @@ using EnemyEnterTest = GameTest;
 TEST_F(EnemyEnterTest, FillsTheLowestFreeSlot) {
   put_enemy(0, 10, 10);
   g.enemy[1].dir_shown = 2;
-  enemy_enter(1, 2, 3, 4, 5, 6, 7, 2, 9, 3, 1, 12, 13, 4);
+  const Spawn spawn{1, 2, 7, 2};
+  const ScheduleRow row{0, 0, 1, 1, {spawn}, 9, 3, 1, 12, 13, 4};
+  ASSERT_EQ(enemy_enter(row, spawn), 1);
   const Enemy& e = g.enemy[1];
   EXPECT_EQ(e.flag, 1);
   EXPECT_EQ(e.cnt, 0);
@@ -120,7 +122,7 @@ TEST_F(EnemyEnterTest, FillsTheLowestFreeSlot) {
   EXPECT_GE(e.effect_variant, 0);
   EXPECT_LE(e.effect_variant, 4);
   EXPECT_EQ(std::make_tuple(e.x, e.y, e.speed, e.angle, e.vx, e.vy),
-            std::make_tuple(1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+            std::make_tuple(1.0, 2.0, 0.0, 0.0, 0.0, 0.0));
   EXPECT_EQ(e.fire_frame, 30);
   EXPECT_EQ(std::make_tuple(e.bullet_pattern, e.bullet_kind, e.bullet_color, e.wait),
             std::make_tuple(9, 3, 1, 12));
@@ -139,7 +141,9 @@ TEST_F(EnemyEnterTest, HardRaisesLowColoursAndHitPoints) {
     SCOPED_TRACE(::testing::Message() << "difficulty " << c.difficulty << " colour " << c.color);
     g.enemy[0] = Enemy{};
     g.difficulty = c.difficulty;
-    enemy_enter(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, c.color, 10, c.hp, 0);
+    const Spawn spawn{0, 0, MOVE_DROP_HOVER_CLIMB, 0};
+    const ScheduleRow row{0, 0, 1, 1, {spawn}, BULLETS_AIMED, KIND_ROUND, c.color, 10, c.hp, 0};
+    ASSERT_EQ(enemy_enter(row, spawn), 0);
     EXPECT_EQ(g.enemy[0].bullet_color, c.want_color);
     EXPECT_EQ(g.enemy[0].hp, c.want_hp);
   }
@@ -150,6 +154,9 @@ TEST_F(EnemyEnterTest, RequestsWithoutRoomOrDuringTheBossAreDropped) {
   g.boss_active = 1;
   stage_timeline();
   for (const Enemy& e : g.enemy) EXPECT_EQ(e.flag, 0);
+  const Spawn spawn{0, 0, MOVE_DROP_HOVER_CLIMB, 0};
+  const ScheduleRow row{0, 0, 1, 1, {spawn}, BULLETS_AIMED, KIND_ROUND, COLOR_LIGHT, 10, 150, 0};
+  EXPECT_EQ(enemy_enter(row, spawn), -1);
 
   g.boss_active = 0;
   for (int i = 0; i < ENEMY_MAX; ++i) put_enemy(i, i, 0);

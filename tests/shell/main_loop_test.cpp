@@ -30,14 +30,14 @@ TEST_F(MainLoopTest, SceneChangeTakesEffectOnTheNextIteration) {
   EXPECT_EQ(fake.count("MakeScreenImage"), 1);
 }
 
-TEST_F(MainLoopTest, QuitRequestEndsAtStepFourWithNothingDrawn) {
+TEST_F(MainLoopTest, QuitRequestEndsTheIterationAfterInputWithNothingDrawn) {
   g.func_state = 9999;
   g.quit_request = 1;
   g.se_request[SE_PLAYER_HIT] = 1;
   fake.keys[KEY_Z] = 1;
   EXPECT_FALSE(main_loop_body());
   EXPECT_EQ(g.key_hold[KEY_Z], 1);            // input was still sampled
-  EXPECT_EQ(g.se_request[SE_PLAYER_HIT], 1);  // but step 5 never ran
+  EXPECT_EQ(g.se_request[SE_PLAYER_HIT], 1);  // but they were never cleared
   EXPECT_EQ(fake.count("DebugText"), 0);
   EXPECT_EQ(g.global_frame, 0);
 }

@@ -1,5 +1,6 @@
 #include "app/soak/soak.h"
 
+#include "platform/key_codes.h"
 #include "platform/null_platform.h"
 #include "shell/game.h"
 #include "shell/input.h"
@@ -41,7 +42,8 @@ void randomise_input(NullPlatform& platform, InputDice& dice) {
   platform.keys[KEY_SPACE] = dice.roll(400) == 0 ? 1 : 0;  // pause
   platform.keys[KEY_ESCAPE] = dice.roll(900) == 0 ? 1 : 0;
   // Now and then a joypad button, which the button-assignment screen may capture.
-  platform.pad_word = dice.roll(300) == 0 ? 1 << (4 + dice.roll(24)) : 0;
+  platform.pad_word =
+      dice.roll(300) == 0 ? 1 << (FIRST_BUTTON_BIT + dice.roll(PAD_BITS - FIRST_BUTTON_BIT)) : 0;
 }
 
 int scene_bucket(int func_state) {

@@ -401,7 +401,9 @@ SDL_Surface* make_window_icon();
 std::string find_default_font();
 
 // The first free screenshot file in `dir` for a press at `stamp` (YYYYMMDD-HHMMSS):
-// zentarok-STAMP.png, then zentarok-STAMP-2.png, -3 ... when shots fall in one second.
+// zentarok-STAMP.png, then zentarok-STAMP-2.png, -3 ... when shots fall in one second; "" when
+// SHOTS_PER_SECOND_MAX are taken.
+constexpr int SHOTS_PER_SECOND_MAX = 999;
 std::string free_screenshot_path(const std::string& dir, const std::string& stamp);
 
 // The table of the key state: the code of an SDL scancode, or 0 when it has none.

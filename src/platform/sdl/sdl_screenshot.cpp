@@ -1,12 +1,12 @@
 // F12: the picture being presented is read back at once; the PNG is encoded and written to the
 // player's screenshots folder on a thread of its own, so a screenshot never holds up play.
 #include <SDL_image.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <ctime>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/stamped_names.h"
 #include "platform/user_files.h"
 
 namespace {
@@ -56,11 +56,6 @@ bool encode_png(const std::vector<uint32_t>& pixels, std::vector<unsigned char>&
   return ok;
 }
 
-bool file_exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
 void write_screenshot(const ScreenshotJob& job) {
   const std::string data = user_data_dir();
   const std::string dir = data + "/screenshots";
@@ -69,7 +64,8 @@ void write_screenshot(const ScreenshotJob& job) {
   bool ok = !data.empty() && make_directories(dir);
   if (ok) {
     path = free_screenshot_path(dir, job.stamp);
-    ok = encode_png(job.pixels, png) && write_file_atomically(path, png.data(), png.size());
+    ok = !path.empty() && encode_png(job.pixels, png) &&
+         write_file_atomically(path, png.data(), png.size());
   }
   if (!ok)
     fprintf(stderr, "Zentarok: the screenshot could not be saved in %s.\n",
@@ -79,10 +75,7 @@ void write_screenshot(const ScreenshotJob& job) {
 }  // namespace
 
 std::string free_screenshot_path(const std::string& dir, const std::string& stamp) {
-  const std::string base = dir + "/zentarok-" + stamp;
-  std::string path = base + ".png";
-  for (int n = 2; file_exists(path); ++n) path = base + "-" + std::to_string(n) + ".png";
-  return path;
+  return free_stamped_path(dir, "zentarok-", stamp, ".png", SHOTS_PER_SECOND_MAX);
 }
 
 void SdlPlatform::take_requested_screenshot() {
@@ -94,12 +87,7 @@ void SdlPlatform::take_requested_screenshot() {
                            SCREEN_W * 4) != 0)
     return;
   for (uint32_t& pixel : job.pixels) pixel |= 0xFF000000u;  // the screen is opaque
-  const time_t now = time(nullptr);
-  struct tm local;
-  char stamp[32];
-  localtime_r(&now, &local);
-  strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  job.stamp = stamp;
+  job.stamp = local_time_stamp(time(nullptr));
 
   ScreenshotWriter& writer = screenshots_;
   {
