@@ -8,6 +8,7 @@ ZENTAROK_PLAY_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libvorbis-dev libogg-dev libfontconfig-dev libfreetype-dev libpng-dev zlib1g-dev
   fontconfig fonts-ipafont-gothic
+  gettext
 )
 
 # What the tests, benchmarks and developer scripts add: the test and benchmark libraries, clang

@@ -7,15 +7,18 @@
 
 #include "platform/asset_root.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/text_catalogue.h"
+#include "platform/user_files.h"
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "shell/settings.h"
-#include "platform/user_files.h"
 
 int main() {
   const AssetRoot root = find_asset_root(program_dir());
   if (!root.found) fprintf(stderr, "Zentarok: %s\n", assets_missing_sentence(root).c_str());
   locate_settings(root.in_working_folder);
+  set_catalogue_folders(catalogue_folders(root, program_dir()));
+  set_language(desktop_language());
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
   pf = platform.get();
   start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start

@@ -6,6 +6,7 @@
 #include "app/runner/run.h"
 #include "platform/asset_root.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/settings.h"
 
 namespace {
@@ -14,7 +15,7 @@ const char kUsage[] =
     "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
     "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
     "                    [--hash] [--window [--frame-times FILE]] [--record FILE.zrp]\n"
-    "                    [--save-state I:FILE]\n"
+    "                    [--save-state I:FILE] [--language ja|en]\n"
     "       zentarok-run --replay FILE.zrp [--window [--frame-times FILE]] [--dir DIR] [--hash]\n";
 
 }  // namespace
@@ -32,13 +33,18 @@ int main(int argc, char** argv) {
   }
   // --dir names the game's working folder (assets and settings); without it the runner finds
   // them as the game does.
-  std::string asset_prefix;
+  AssetRoot root;
   if (options.dir.empty()) {
-    const AssetRoot root = find_asset_root(program_dir());
+    root = find_asset_root(program_dir());
     if (!root.found) fprintf(stderr, "zentarok-run: %s\n", assets_missing_sentence(root).c_str());
     locate_settings(root.in_working_folder);
-    asset_prefix = root.prefix;
+  } else {
+    root.prefix = options.dir + "/";
+    root.found = true;
   }
+  set_catalogue_folders(catalogue_folders(root, program_dir()));
+  set_language(options.language);
+  const std::string asset_prefix = options.dir.empty() ? root.prefix : std::string();
   std::unique_ptr<Platform> platform =
       create_sdl_platform(options.window ? SdlMode::Window : SdlMode::Headless, asset_prefix);
   Platform* sdl = platform.get();

@@ -1,6 +1,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/scenes.h"
@@ -91,10 +92,10 @@ void buttons_step() {
   pf->DrawImage(80, bar_y, assets.img_menu[0], 1);
   pf->DrawImage(220, 10, assets.img_title[6], 1);
   pf->DrawImage(80, 400, assets.img_title[2], 1);
-  pf->DrawTextFormat(100, 165, assets.color_white, "ショットボタン：%d", config.pad.shot);
-  pf->DrawTextFormat(100, 215, assets.color_white, "ボムボタン：%d", config.pad.bomb);
-  pf->DrawTextFormat(100, 265, assets.color_white, "低速移動ボタン：%d", config.pad.slow);
-  pf->DrawTextFormat(100, 315, assets.color_white, "一時停止ボタン：%d", config.pad.pause);
+  pf->DrawTextFormat(100, 165, assets.color_white, tr("Shot button: %d"), config.pad.shot);
+  pf->DrawTextFormat(100, 215, assets.color_white, tr("Bomb button: %d"), config.pad.bomb);
+  pf->DrawTextFormat(100, 265, assets.color_white, tr("Slow movement button: %d"), config.pad.slow);
+  pf->DrawTextFormat(100, 315, assets.color_white, tr("Pause button: %d"), config.pad.pause);
 
   const int bit = held_button();
   if (bit != 0) {
@@ -121,8 +122,8 @@ void volume_step() {
   pf->DrawImage(0, 200, assets.img_title[11], 1);
   pf->DrawImage(0, 300, assets.img_title[12], 1);
   pf->DrawImage(0, 400, assets.img_title[2], 1);
-  pf->DrawTextFormat(220, 220, assets.color_white, "%d ％", config.bgm_volume / 2);
-  pf->DrawTextFormat(220, 320, assets.color_white, "%d ％", config.se_volume / 2);
+  pf->DrawTextFormat(220, 220, assets.color_white, tr("%d %%"), config.bgm_volume / 2);
+  pf->DrawTextFormat(220, 320, assets.color_white, tr("%d %%"), config.se_volume / 2);
 
   if (g.menu_cursor == VOLUME_MUSIC) {
     if (adjust_volume(config.bgm_volume)) {
@@ -147,7 +148,7 @@ void volume_step() {
     write_settings();
   }
 
-  pf->DrawTextFormat(250, 460, assets.color_white, "↑↓：選択　←→：調整");
+  pf->DrawTextFormat(250, 460, assets.color_white, "%s", tr("↑↓: choose   ←→: adjust"));
   g.title_cnt += 1;
 }
 

@@ -4,6 +4,7 @@
 #include "frontend/menu_cursor.h"
 #include "frontend/pause_screens.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/resets.h"
@@ -93,7 +94,7 @@ void pause_menu_step() {
   dim_play_field();
   g.confirm_cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(g.confirm_cursor, CONFIRM_YES, CONFIRM_NO);
-  pf->DrawText(30, 280, "本当に？", assets.color_white, 0);
+  pf->DrawText(30, 280, tr("Are you sure?"), assets.color_white, 0);
   pf->DrawImage(0, 300 + 50 * g.confirm_cursor, assets.img_menu[0], 1);
   pf->DrawImage(30, 300, assets.img_menu[4], 1);
   pf->DrawImage(30, 350, assets.img_menu[5], 1);

@@ -3,6 +3,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "player/ship.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -63,7 +64,7 @@ void title_draw(int c) {
   const int drift_y = static_cast<int>(10 * std::sin(c * turn_in(DRIFT_Y_FRAMES)) + 90);
   pf->DrawImage(drift_x, drift_y, assets.img_title[8], 0);
   pf->DrawImage(0, 30, assets.img_title[9], 1);
-  pf->DrawTextFormat(340, 195, assets.color_white, "体験版　Ver:%s", GAME_VERSION);
+  pf->DrawTextFormat(340, 195, assets.color_white, tr("Trial edition  Ver:%s"), GAME_VERSION);
 }
 
 }  // namespace

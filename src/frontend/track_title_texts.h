@@ -2,5 +2,7 @@
 // the field between their x (234 and 280) and its right edge.
 #pragma once
 
-constexpr const char STAGE_TRACK_TITLE[] = "♪:Violet Starwind";
-constexpr const char BOSS_TRACK_TITLE[] = "♪:Eclipse Crown";
+#include "platform/text_catalogue.h"
+
+constexpr const char STAGE_TRACK_TITLE[] = N_("♪:Violet Starwind");
+constexpr const char BOSS_TRACK_TITLE[] = N_("♪:Eclipse Crown");

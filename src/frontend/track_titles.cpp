@@ -4,6 +4,7 @@
 
 #include "frontend/track_title_texts.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 
@@ -23,7 +24,7 @@ constexpr int BOSS_TITLE_DONE = 336;
 
 void draw_track_title(int x, int v, const char* text) {
   const int y = track_title_y(v);
-  if (y != TRACK_TITLE_HIDDEN) pf->DrawTextFormat(x, y, assets.color_white, "%s", text);
+  if (y != TRACK_TITLE_HIDDEN) pf->DrawTextFormat(x, y, assets.color_white, "%s", tr(text));
 }
 
 // The boss title runs on boss_cnt at the second appearance until it has been shown in full.

@@ -30,11 +30,7 @@ AssetRoot find_asset_root(const std::string& exe_dir) {
     root.in_working_folder = root.found = true;
     return root;
   }
-  if (exe_dir.empty()) return root;
-  // An install keeps the program in <prefix>/games and the data in <prefix>/share/games/zentarok,
-  // where Debian puts a game's; a build keeps its generated assets beside the program.
-  for (const std::string& dir :
-       {parent_of(exe_dir) + "/share/games/zentarok", exe_dir + "/assets"}) {
+  for (const std::string& dir : install_folders(exe_dir)) {
     root.looked.push_back(dir);
     if (holds_images(dir)) {
       root.prefix = dir + "/";
@@ -43,6 +39,22 @@ AssetRoot find_asset_root(const std::string& exe_dir) {
     }
   }
   return root;
+}
+
+std::vector<std::string> install_folders(const std::string& exe_dir) {
+  if (exe_dir.empty()) return {};
+  // An install keeps the program in <prefix>/games and the data in <prefix>/share/games/zentarok,
+  // where Debian puts a game's; a build keeps its generated assets beside the program.
+  return {parent_of(exe_dir) + "/share/games/zentarok", exe_dir + "/assets"};
+}
+
+std::vector<std::string> catalogue_folders(const AssetRoot& root, const std::string& exe_dir) {
+  std::vector<std::string> folders;
+  if (root.found) folders.push_back(root.prefix + "locale");
+  for (const std::string& dir : install_folders(exe_dir)) {
+    if (dir + "/" != root.prefix) folders.push_back(dir + "/locale");
+  }
+  return folders;
 }
 
 std::string program_dir() {

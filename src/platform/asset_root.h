@@ -19,6 +19,14 @@ struct AssetRoot {
 // `exe_dir` is the folder of the running program; empty tries the working folder alone.
 AssetRoot find_asset_root(const std::string& exe_dir);
 
+// The two places beside the program, in the order they are tried: <exe dir>/../share/games/zentarok
+// and <exe dir>/assets. None when `exe_dir` is empty.
+std::vector<std::string> install_folders(const std::string& exe_dir);
+
+// Where the compiled text catalogues may be: the asset folder's locale/, then the same beside the
+// program, so a working folder that holds only img/ and sound/ still has its words.
+std::vector<std::string> catalogue_folders(const AssetRoot& root, const std::string& exe_dir);
+
 // The folder of the running program, from /proc/self/exe; empty when it cannot be read.
 std::string program_dir();
 

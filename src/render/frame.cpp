@@ -1,5 +1,6 @@
 #include "frontend/track_titles.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "player/effects.h"
 #include "render/backgrounds.h"
 #include "render/hud.h"
@@ -41,7 +42,7 @@ void draw_board() {
 
 void draw_frame_rate() {
   if (pacing.average_frame_ms == 0) return;
-  pf->DrawTextFormat(0, 465, assets.color_white, "FPS:%.1f", 1000 / pacing.average_frame_ms);
+  pf->DrawTextFormat(0, 465, assets.color_white, tr("FPS:%.1f"), 1000 / pacing.average_frame_ms);
 }
 
 }  // namespace

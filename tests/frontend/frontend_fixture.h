@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fakes/game_fixture.h"
+#include "fakes/language.h"
 #include "fakes/temp_dir.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -35,6 +36,8 @@ class FrontendTest : public GameTest {
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     old_cwd_ = cwd;
     ASSERT_EQ(chdir(work.path().c_str()), 0);
+    // The menus speak Japanese, as the runner and every picture comparison do.
+    ASSERT_TRUE(speak(Language::JAPANESE));
     for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) assets.img_title[k] = TITLE_BASE + k;
     for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu[k] = MENU_BASE + k;
     for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
@@ -49,6 +52,7 @@ class FrontendTest : public GameTest {
   }
 
   void TearDown() override {
+    forget_language();
     EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
     GameTest::TearDown();
   }

@@ -27,6 +27,8 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/games/zentarok usr/games/zentarok-run \
     usr/share/games/zentarok/img/title/nowloading.png usr/share/games/zentarok/sound/op.ogg \
+    usr/share/games/zentarok/locale/ja/LC_MESSAGES/zentarok.mo \
+    usr/share/games/zentarok/locale/en/LC_MESSAGES/zentarok.mo \
     usr/share/applications/org.zentarok.Zentarok.desktop \
     usr/share/metainfo/org.zentarok.Zentarok.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/zentarok.png usr/share/icons/hicolor/32x32/apps/zentarok.png \

@@ -75,6 +75,22 @@ TEST_F(AssetRootTest, NothingFoundNamesEveryPlaceTried) {
   EXPECT_EQ(sentence.find('\n'), std::string::npos);
 }
 
+// The words are part of the program: a working folder holding only img/ and sound/ (as the runner's
+// --dir often is) still finds them beside the program, and no folder is tried twice.
+TEST_F(AssetRootTest, CataloguesAreLookedForInTheAssetFolderThenBesideTheProgram) {
+  give_images(work);
+  EXPECT_EQ(catalogue_folders(find_asset_root(bin), bin),
+            (std::vector<std::string>{"locale", share + "/locale", build + "/locale"}));
+  std::filesystem::remove_all(work + "/img");
+  give_images(build);
+  EXPECT_EQ(catalogue_folders(find_asset_root(bin), bin),
+            (std::vector<std::string>{build + "/locale", share + "/locale"}));
+  std::filesystem::remove_all(build);
+  EXPECT_EQ(catalogue_folders(find_asset_root(bin), bin),
+            (std::vector<std::string>{share + "/locale", build + "/locale"}))
+      << "nothing found: still the places beside the program";
+}
+
 TEST(ProgramDir, IsTheFolderOfThisTestProgram) {
   const std::string dir = program_dir();
   ASSERT_FALSE(dir.empty());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario/run_helper.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -109,6 +110,37 @@ TEST(RunnerScenarioTest, ScreenshotIsAPictureOfTheScreen) {
   EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], 480);
 }
 
+// The runner's pictures do not depend on the desktop: Japanese whatever LANG says, English only
+// when asked. The Button Config page is where the words differ most.
+TEST(RunnerScenarioTest, DrawsJapaneseUnlessAskedForEnglish) {
+  ScenarioRun run;
+  const std::string script = "12 Down\n14 Z\n20 Down\n22 Z\n";
+  const auto shot = [&](const std::string& name, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--frames", "30", "--screenshot", "29:" + run.dir.file(name)};
+    args.insert(args.end(), more.begin(), more.end());
+    const RunOutput out = run.run(script, args);
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.err, "") << "every catalogue is found beside the runner";
+    EXPECT_EQ(out.frames.back()["func_state"].as_int(), SCENE_BUTTONS) << "on the Button Config page";
+    return run.dir.read(name);
+  };
+  const char* kept_lang = std::getenv("LANG");
+  const std::string saved_lang = kept_lang != nullptr ? kept_lang : "";
+  const char* kept_all = std::getenv("LC_ALL");
+  const std::string saved_all = kept_all != nullptr ? kept_all : "";
+  unsetenv("LC_ALL");
+  setenv("LANG", "en_US.UTF-8", 1);
+  const std::vector<unsigned char> by_default = shot("default.png", {});
+  setenv("LANG", "ja_JP.UTF-8", 1);
+  const std::vector<unsigned char> japanese = shot("ja.png", {"--language", "ja"});
+  const std::vector<unsigned char> english = shot("en.png", {"--language", "en"});
+  kept_lang != nullptr ? setenv("LANG", saved_lang.c_str(), 1) : unsetenv("LANG");
+  if (kept_all != nullptr) setenv("LC_ALL", saved_all.c_str(), 1);
+  EXPECT_FALSE(japanese.empty());
+  EXPECT_EQ(by_default, japanese);
+  EXPECT_NE(english, japanese);
+}
+
 TEST(RunnerScenarioTest, BadInputEndsWithStatusTwoAndOneMessage) {
   ScenarioRun run;
   const struct {
@@ -134,6 +166,7 @@ TEST(RunnerScenarioTest, BadInputEndsWithStatusTwoAndOneMessage) {
        "--window"},
       {"frame times headless", "", {"--frames", "5", "--frame-times", "t.txt"}, "--window"},
       {"save-state without a file", "", {"--frames", "5", "--save-state", "3"}, "--save-state"},
+      {"unknown language", "", {"--frames", "5", "--language", "fr"}, "fr"},
       {"unwritable state",
        "",
        {"--frames", "5", "--save-state", "2:/nonexistent/f.state"},

@@ -76,7 +76,7 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
                              option == "--dir" || option == "--dump" || option == "--dump-every" ||
                              option == "--screenshot" || option == "--frame-times" ||
                              option == "--replay" || option == "--record" ||
-                             option == "--save-state";
+                             option == "--save-state" || option == "--language";
     if (!takes_value) {
       error = "unknown option \"" + option + "\"";
       return false;
@@ -111,6 +111,8 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
       ok = !out.frame_times.empty();
     } else if (option == "--dump-every") {
       ok = parse_count(value, 1, out.dump_every);
+    } else if (option == "--language") {
+      ok = language_from_code(value, out.language);
     } else if (option == "--save-state") {
       ok = parse_screenshot(value, out.save_state);
     } else {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_catalogue.h"
+
 struct Screenshot {
   int iter;
   std::string path;
@@ -26,6 +28,8 @@ struct RunOptions {
   std::string frame_times;  // empty: none; else the file of intervals between presented frames
   std::string replay;       // a replay to check (or, with --window, to watch) instead of a script
   std::string record;       // empty: none; else where the run's first play is saved as a replay
+  // The runner draws in Japanese whatever the desktop says, so its pictures stay comparable.
+  Language language = Language::JAPANESE;
 };
 
 // Returns false with `error` set for an unknown option, a missing or bad value, no --frames (but
