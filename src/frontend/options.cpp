@@ -25,6 +25,9 @@ enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 constexpr int TEST_SOUND_EVERY = 60;
 constexpr int PAGE_COUNT = 5;
 constexpr int FIRST_PAGE_IMAGE = 13;
+// Below the page's panel, on the starry margin every page picture leaves.
+constexpr int PAGE_KEYS_LINE_X = 28;
+constexpr int PAGE_KEYS_LINE_Y = 460;
 
 // The lowest held button bit, or 0 when none is held.
 int held_button() {
@@ -157,6 +160,9 @@ void pages_step() {
   wrap_cursor(g.menu_cursor, 0, PAGE_COUNT - 1);
 
   pf->DrawImage(0, 0, assets.img_title[FIRST_PAGE_IMAGE + g.menu_cursor], 0);
+  pf->DrawText(PAGE_KEYS_LINE_X, PAGE_KEYS_LINE_Y,
+               tr("Keys: Options > Keyboard   F11: full screen   F12: screenshot"),
+               assets.color_white, 0);
 
   if (cancel_pressed()) {
     request_se(SE_CONFIRM);

@@ -121,6 +121,16 @@ TEST_F(ButtonsTest, CancelDoesNotLeave) {
   EXPECT_EQ(g.func_state, SCENE_BUTTONS);
 }
 
+TEST_F(ButtonsTest, LinesReadInEnglishWhenChosen) {
+  ASSERT_TRUE(speak(Language::ENGLISH));
+  config.pad.slow = 22;
+  buttons_step();
+  EXPECT_EQ(fake.count("DrawText 100 165 Shot button: 4 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 215 Bomb button: 5 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 265 Slow movement button: 22 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 315 Pause button: 13 "), 1);
+}
+
 TEST_F(ButtonsTest, ShowsEachAssignmentAndTheBarOnBack) {
   config.pad.slow = 22;
   g.menu_cursor = 3;
@@ -268,6 +278,27 @@ TEST_F(PagesTest, RightAndLeftTurnPagesAndWrap) {
     EXPECT_EQ(g.menu_cursor, k.to) << k.from << " " << k.key;
     EXPECT_TRUE(drew(draw(0, 0, TITLE_BASE + 13 + k.to, 0))) << k.from << " " << k.key;
     EXPECT_EQ(g.func_state, SCENE_PAGES);
+  }
+}
+
+// Below each page picture, in the chosen language, drawn after the picture so it shows.
+TEST_F(PagesTest, EveryPageSaysWhereKeysAreSetAndWhatF11AndF12Do) {
+  const std::string japanese =
+      "DrawText 28 460 キー設定：オプション→キーボード　F11：全画面　F12：スクリーンショット "
+      "4294967295 0";
+  const std::string english =
+      "DrawText 28 460 Keys: Options > Keyboard   F11: full screen   F12: screenshot "
+      "4294967295 0";
+  for (Language language : {Language::JAPANESE, Language::ENGLISH}) {
+    ASSERT_TRUE(speak(language));
+    for (int page = 0; page < 5; ++page) {
+      fake.calls.clear();
+      g.menu_cursor = page;
+      pages_step();
+      ASSERT_EQ(fake.calls.size(), 2u) << page;
+      EXPECT_EQ(fake.calls[0], draw(0, 0, TITLE_BASE + 13 + page, 0));
+      EXPECT_EQ(fake.calls[1], language == Language::JAPANESE ? japanese : english) << page;
+    }
   }
 }
 
