@@ -79,14 +79,14 @@ TEST_F(AssetRootTest, NothingFoundNamesEveryPlaceTried) {
 // --dir often is) still finds them beside the program, and no folder is tried twice.
 TEST_F(AssetRootTest, CataloguesAreLookedForInTheAssetFolderThenBesideTheProgram) {
   give_images(work);
-  EXPECT_EQ(catalogue_folders(find_asset_root(bin), bin),
+  EXPECT_EQ(catalogue_folders(find_asset_root(games), games),
             (std::vector<std::string>{"locale", share + "/locale", build + "/locale"}));
   std::filesystem::remove_all(work + "/img");
   give_images(build);
-  EXPECT_EQ(catalogue_folders(find_asset_root(bin), bin),
+  EXPECT_EQ(catalogue_folders(find_asset_root(games), games),
             (std::vector<std::string>{build + "/locale", share + "/locale"}));
   std::filesystem::remove_all(build);
-  EXPECT_EQ(catalogue_folders(find_asset_root(bin), bin),
+  EXPECT_EQ(catalogue_folders(find_asset_root(games), games),
             (std::vector<std::string>{share + "/locale", build + "/locale"}))
       << "nothing found: still the places beside the program";
 }
