@@ -12,7 +12,7 @@
 class RecordingPlatform : public Platform {
  public:
   std::vector<std::string> calls;
-  char keys[256] = {};
+  char keys[KEY_COUNT] = {};
   int pad_combined = 0;  // what GetPadState(PAD_KEY_AND_1) returns
   int pad_alone = 0;     // what GetPadState(PAD_1) returns
   int now_ms = 0;
@@ -36,14 +36,26 @@ class RecordingPlatform : public Platform {
   int SetWindowTitle(const char* t) override { return log("SetWindowTitle %s", t); }
   int SetWindowResizable(int r, int s) override { return log("SetWindowResizable %d %d", r, s); }
   int ChangeWindowMode(int w) override { return log("ChangeWindowMode %d", w); }
-  int InitLibrary() override { log("InitLibrary"); return init_result; }
+  int InitLibrary() override {
+    log("InitLibrary");
+    return init_result;
+  }
   int EndLibrary() override { return log("EndLibrary"); }
   int SetDrawTarget(int t) override { return log("SetDrawTarget %d", t); }
-  int ClearScreen() override { log("ClearScreen"); return clear_result; }
-  int PresentFrame() override { log("PresentFrame"); return present_result; }
-  int PumpMessages() override { log("PumpMessages"); return pump_result; }
+  int ClearScreen() override {
+    log("ClearScreen");
+    return clear_result;
+  }
+  int PresentFrame() override {
+    log("PresentFrame");
+    return present_result;
+  }
+  int PumpMessages() override {
+    log("PumpMessages");
+    return pump_result;
+  }
   int GetAllKeyStates(char* out) override {
-    for (int i = 0; i < 256; ++i) out[i] = keys[i];
+    for (int i = 0; i < KEY_COUNT; ++i) out[i] = keys[i];
     return 0;
   }
   int GetPadState(int selector) override {
@@ -59,7 +71,8 @@ class RecordingPlatform : public Platform {
   int LoadImageCells(const char* path, int total, int across, int down, int w, int h,
                      int* out) override {
     log("LoadImageCells %s %d %d %d %d %d", path, total, across, down, w, h);
-    for (int i = 0; i < total; ++i) out[i] = missing_files.count(path) ? INVALID_HANDLE : next_handle++;
+    for (int i = 0; i < total; ++i)
+      out[i] = missing_files.count(path) ? INVALID_HANDLE : next_handle++;
     return 0;
   }
   int MakeScreenImage(int w, int h, int a) override {

@@ -32,9 +32,10 @@ TEST_F(ScriptedPlatformTest, KeyboardKeysReachScanCodesAndTheCombinedWord) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     scripted.begin_iteration(keys_named({c.key}));
-    char keys[256];
+    char keys[KEY_COUNT];
     scripted.GetAllKeyStates(keys);
-    for (int code = 0; code < 256; ++code) EXPECT_EQ(keys[code] != 0, code == c.scan_code) << code;
+    for (int code = 0; code < KEY_COUNT; ++code)
+      EXPECT_EQ(keys[code] != 0, code == c.scan_code) << code;
     const int expected = c.combined_bit < 0 ? 0 : 1 << c.combined_bit;
     EXPECT_EQ(scripted.GetPadState(PAD_KEY_AND_1), expected);
     EXPECT_EQ(scripted.GetPadState(PAD_1), 0);  // the keyboard is not on pad 1's own word
