@@ -46,3 +46,8 @@ struct BossState {
   int boss_spell_flag[BOSS_PHASE_COUNT];
   BossGroup boss_group;
 };
+
+class StateCheck;
+// Checks this part of the game record against the rules (boss/boss_state_check.cpp); the boss's
+// next entry depends on the stage clock.
+void check_boss_state(const BossState& s, int stage_frame, StateCheck& c);

@@ -80,6 +80,10 @@ struct Bullet {
   double speed;
 };
 
+class StateCheck;
+// Checks one bullet's fields (enemy/enemy_state_check.cpp); the boss's bullets are checked so too.
+void check_bullet(const Bullet& b, int index, StateCheck& c);
+
 struct BulletGroup {
   int flag;  // GROUP_*
   int pattern;
@@ -100,3 +104,6 @@ struct EnemySideState {
   BulletGroup bullet_group[BULLET_GROUP_MAX];
   BulletKind bullet_kind[BULLET_KIND_COUNT];
 };
+
+// Checks this part of the game record against the rules (enemy/enemy_state_check.cpp).
+void check_enemy_side_state(const EnemySideState& s, StateCheck& c);

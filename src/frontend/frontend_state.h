@@ -14,3 +14,7 @@ struct FrontendState {
   int clear_cnt;
   int track_title_shown;
 };
+
+class StateCheck;
+// Checks this part of the game record against the rules (frontend/frontend_state_check.cpp).
+void check_frontend_state(const FrontendState& s, StateCheck& c);

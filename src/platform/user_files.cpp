@@ -1,40 +1,69 @@
 #include "platform/user_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr mode_t USER_DIR_MODE = 0755;
+constexpr mode_t USER_FILE_MODE = 0644;
+
+std::atomic<int> injected_write_error{0};
+std::atomic<bool> player_files_kept{false};
 
 bool is_directory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool failed(std::string* why, const std::string& what, int error_number) {
+  if (why != nullptr) *why = what + ": " + strerror(error_number);
+  return false;
+}
+
 // Writes the whole buffer to a new file and makes it durable before anyone renames it.
-bool write_synced(const std::string& path, const void* bytes, size_t size) {
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = fwrite(bytes, 1, size, file) == size;
-  ok = fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = fclose(file) == 0 && ok;
-  return ok;
+bool write_synced(const std::string& path, const void* bytes, size_t size, std::string* why) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, USER_FILE_MODE);
+  if (fd < 0) return failed(why, "cannot create " + path, errno);
+  const char* at = static_cast<const char*>(bytes);
+  size_t left = size;
+  const int injected = injected_write_error.load();
+  if (injected != 0) left /= 2;  // part of it goes to disk before the disk fails
+  while (left > 0) {
+    const ssize_t n = write(fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      close(fd);
+      return failed(why, "cannot write " + path, error);
+    }
+    at += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (injected != 0 || fsync(fd) != 0) {
+    const int error = injected != 0 ? injected : errno;
+    close(fd);
+    return failed(why, "cannot write " + path, error);
+  }
+  if (close(fd) != 0) return failed(why, "cannot write " + path, errno);
+  return true;
 }
 
 // So the rename itself survives a power cut.
 void sync_directory_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
@@ -50,53 +79,141 @@ std::string user_data_dir() {
   return std::string(home) + "/.local/share/zentarok";
 }
 
-bool make_directories(const std::string& path) {
-  if (path.empty()) return false;
-  for (size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    const std::string prefix = path.substr(0, slash);
-    if (mkdir(prefix.c_str(), USER_DIR_MODE) != 0 && errno != EEXIST) return false;
+bool make_directories(const std::string& path, std::string* why) {
+  if (path.empty()) {
+    if (why != nullptr) *why = "there is no folder for it (HOME is not set)";
+    return false;
   }
-  if (mkdir(path.c_str(), USER_DIR_MODE) != 0 && errno != EEXIST) return false;
-  return is_directory(path);
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (mkdir(prefix.c_str(), USER_DIR_MODE) != 0 && errno != EEXIST)
+      return failed(why, "cannot make the folder " + prefix, errno);
+    if (slash == std::string::npos) break;
+  }
+  if (is_directory(path)) return true;
+  return failed(why, "cannot make the folder " + path, ENOTDIR);
 }
 
-bool write_file_atomically(const std::string& path, const void* bytes, size_t size) {
+bool write_file_atomically(const std::string& path, const void* bytes, size_t size,
+                           std::string* why) {
   const std::string temp = path + ".tmp";
-  if (!write_synced(temp, bytes, size) || rename(temp.c_str(), path.c_str()) != 0) {
+  if (!write_synced(temp, bytes, size, why)) {
     unlink(temp.c_str());
     return false;
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temp.c_str());
+    return failed(why, "cannot replace " + path, error);
   }
   sync_directory_of(path);
   return true;
 }
 
+void fail_file_writes_with(int error_number) {
+  injected_write_error = error_number;
+}
+
+void keep_player_files_unchanged(bool keep) {
+  player_files_kept = keep;
+}
+
+bool player_files_kept_unchanged() {
+  return player_files_kept.load();
+}
+
+bool write_player_file(const std::string& path, const void* bytes, size_t size, std::string* why) {
+  if (player_files_kept_unchanged()) return true;
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !make_directories(path.substr(0, slash), why))
+    return false;
+  return write_file_atomically(path, bytes, size, why);
+}
+
+namespace {
+
+// Waits until the pipe has bytes or its writer is gone; false when it stays silent too long.
+bool pipe_ready(int fd, int silence_ms) {
+  pollfd p{fd, POLLIN, 0};
+  for (;;) {
+    const int n = poll(&p, 1, silence_ms);
+    if (n < 0 && errno == EINTR) continue;
+    return n > 0;
+  }
+}
+
+}  // namespace
+
 FileRead read_whole_file(const std::string& path, size_t max_size,
-                         std::vector<unsigned char>& bytes) {
+                         std::vector<unsigned char>& bytes, const std::string& prefix,
+                         int pipe_silence_ms) {
   bytes.clear();
   struct stat st;
-  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FileRead::UNREADABLE;
-  if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > max_size)
-    return FileRead::TOO_LARGE;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return FileRead::UNREADABLE;
-  // A regular file is read in one piece of the size it has; anything else, or a file that grows
+  if (stat(path.c_str(), &st) != 0) return FileRead::UNREADABLE;
+  const bool regular = S_ISREG(st.st_mode);
+  if (!regular && !S_ISFIFO(st.st_mode)) return FileRead::NOT_A_FILE;
+  if (regular && static_cast<uint64_t>(st.st_size) > max_size) return FileRead::TOO_LARGE;
+  // A named pipe without a writer would block the open itself.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (regular ? 0 : O_NONBLOCK));
+  if (fd < 0) return FileRead::UNREADABLE;
+  // A regular file is read in one piece of the size it has; a pipe, or a file that grows
   // meanwhile, a piece at a time up to one byte past the limit.
   const size_t cap = max_size < SIZE_MAX ? max_size + 1 : max_size;
-  const size_t first = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 65536;
+  size_t want = std::min(regular ? static_cast<size_t>(st.st_size) + 1 : size_t{65536}, cap);
+  // The first bytes alone decide whether the file is one of ours.
+  if (!prefix.empty()) want = std::min(want, std::max(prefix.size(), size_t{1}));
   size_t have = 0;
   FileRead result = FileRead::READ;
-  for (size_t want = std::min(first, cap);; want = want > cap / 2 ? cap : 2 * want) {
-    bytes.resize(want);
-    have += fread(bytes.data() + have, 1, want - have, file);
-    if (have < want) break;
+  bytes.resize(want);
+  for (;;) {
+    if (!regular && !pipe_ready(fd, pipe_silence_ms)) {
+      result = FileRead::SILENT_PIPE;
+      break;
+    }
+    const ssize_t n = read(fd, bytes.data() + have, want - have);
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      result = FileRead::UNREADABLE;
+      break;
+    }
+    if (n == 0) break;  // the end of the file, or the pipe's writer is done
+    have += static_cast<size_t>(n);
+    if (!prefix.empty() &&
+        std::memcmp(bytes.data(), prefix.data(), std::min(have, prefix.size())) != 0) {
+      result = FileRead::FOREIGN;
+      break;
+    }
     if (have > max_size) {
       result = FileRead::TOO_LARGE;
       break;
     }
+    if (have == want) {
+      const size_t grown = regular ? static_cast<size_t>(st.st_size) + 1 : size_t{65536};
+      want = std::min(cap, std::max(grown, want > cap / 2 ? cap : 2 * want));
+      bytes.resize(want);
+    }
   }
-  if (ferror(file) != 0) result = FileRead::UNREADABLE;
-  fclose(file);
+  close(fd);
+  if (result == FileRead::READ && have < prefix.size()) result = FileRead::FOREIGN;
   bytes.resize(result == FileRead::READ ? have : 0);
   return result;
+}
+
+std::string file_read_failure(FileRead result) {
+  switch (result) {
+    case FileRead::READ:
+      return "it was read";
+    case FileRead::UNREADABLE:
+      return "it cannot be read";
+    case FileRead::TOO_LARGE:
+      return "it is too large";
+    case FileRead::NOT_A_FILE:
+      return "it is neither a regular file nor a pipe";
+    case FileRead::FOREIGN:
+      return "it is not one of this game's files";
+    case FileRead::SILENT_PIPE:
+      return "it is a pipe that delivered nothing for " +
+             std::to_string(PIPE_SILENCE_LIMIT_MS / 1000) + " seconds";
+  }
+  return "it cannot be read";
 }

@@ -29,8 +29,8 @@ struct BurstKind {
   int last;
   int frames_per_cell;
 };
-constexpr BurstKind ENEMY_BURST = {EFFECT_ENEMY_SPARK, 14, 16, 2};
-constexpr BurstKind BOSS_BURST = {EFFECT_BOSS_SPARK, 58, 60, 3};
+constexpr BurstKind ENEMY_BURST = {EFFECT_ENEMY_SPARK, 14, ENEMY_BURST_LAST, 2};
+constexpr BurstKind BOSS_BURST = {EFFECT_BOSS_SPARK, 58, BOSS_BURST_LAST, 3};
 
 constexpr int HP_GAUGE_START_Y = 474;
 constexpr int HP_GAUGE_REST_Y = 327;

@@ -13,6 +13,11 @@ constexpr int EFFECT_HIT_SPARK = 4;
 constexpr int EFFECT_BLEND_ADD = 1;
 constexpr int EFFECT_BLEND_ALPHA = 2;
 
+// A burst's last update: its clock (Burst.cnt) runs from 0 to one past it while the burst lives,
+// and picks the picture of each spark it places.
+constexpr int ENEMY_BURST_LAST = 16;
+constexpr int BOSS_BURST_LAST = 60;
+
 // A spark emitter at an enemy that has just died.
 void enemy_burst_start(int enemy_index);
 // The boss explosion at the boss's position.

@@ -107,3 +107,7 @@ struct PlayerSideState {
   Burst boss_burst[BURST_MAX];
   int hp_gauge_y;
 };
+
+class StateCheck;
+// Checks this part of the game record against the rules (player/player_state_check.cpp).
+void check_player_side_state(const PlayerSideState& s, StateCheck& c);

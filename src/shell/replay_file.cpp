@@ -1,5 +1,9 @@
 #include "shell/replay_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/little_endian.h"
@@ -9,6 +13,9 @@
 namespace {
 
 constexpr unsigned char kMagic[8] = {'Z', 'T', 'K', 'R', 'P', 'L', 'Y', 0x1A};
+// Where the header's first fields sit: the format version, then the game version, then the date.
+constexpr size_t VERSION_AT = sizeof kMagic;
+constexpr size_t DATE_AT = VERSION_AT + 4 + 16;
 // Each run is at least its count, two words and a key count.
 constexpr size_t MIN_RUN_BYTES = 4 + 4 + 4 + 1;
 constexpr size_t MIN_SPAN_BYTES = 4 + 4 + 1;
@@ -206,6 +213,11 @@ const char* replay_end_name(ReplayEnd end) {
   return "unknown";
 }
 
+bool replay_end_is_the_games(ReplayEnd end) {
+  return end == ReplayEnd::GameOver || end == ReplayEnd::StageClear || end == ReplayEnd::Title ||
+         end == ReplayEnd::Retry;
+}
+
 std::vector<unsigned char> encode_replay(const Replay& replay) {
   Writer w;
   w.raw(kMagic, sizeof kMagic);
@@ -223,6 +235,8 @@ std::vector<unsigned char> encode_replay(const Replay& replay) {
   w.u32(REPLAY_CHECKPOINT_INTERVAL);
   w.u64(replay.start_hash);
   w.u64(replay.final_hash);
+  w.u32(static_cast<uint32_t>(replay.end_stage_frame));
+  w.u8(static_cast<uint8_t>(replay.end_boss_phase));
   w.u32(static_cast<uint32_t>(replay.checkpoints.size()));
   for (uint64_t h : replay.checkpoints) w.u64(h);
   w.u32(static_cast<uint32_t>(replay.runs.size()));
@@ -248,8 +262,9 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   unsigned char magic[sizeof kMagic];
   r.raw(magic, sizeof magic);
   const uint32_t version = r.u32();
-  if (r.ok() && version != REPLAY_FORMAT_VERSION) {
-    error = "its format version " + std::to_string(version) + " is not this game's (" +
+  if (r.ok() && (version < REPLAY_OLDEST_FORMAT_VERSION || version > REPLAY_FORMAT_VERSION)) {
+    error = "its format version " + std::to_string(version) + " is not one this game reads (" +
+            std::to_string(REPLAY_OLDEST_FORMAT_VERSION) + " to " +
             std::to_string(REPLAY_FORMAT_VERSION) + ")";
     return false;
   }
@@ -263,12 +278,14 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   body.u32();
 
   Replay& rp = out;
+  rp.format_version = version;
   body.raw(rp.game_version, sizeof rp.game_version);
   if (std::memchr(rp.game_version, 0, sizeof rp.game_version) == nullptr)
     return fail("its game version is damaged");
   if (std::strcmp(rp.game_version, GAME_VERSION) != 0) {
-    error =
-        std::string("it was recorded by version ") + rp.game_version + ", this is " + GAME_VERSION;
+    // Another version may play differently (even a new spark draws from the play's generator).
+    error = std::string("it was recorded by version ") + rp.game_version +
+            " of the game, this is " + GAME_VERSION + ", which may play differently";
     return false;
   }
   rp.date = static_cast<int64_t>(body.u64());
@@ -282,8 +299,18 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   const uint32_t interval = body.u32();
   rp.start_hash = body.u64();
   rp.final_hash = body.u64();
+  rp.end_place_known = version >= 3;
+  rp.end_stage_frame = 0;
+  rp.end_boss_phase = -1;
+  if (rp.end_place_known) {
+    rp.end_stage_frame = static_cast<int32_t>(body.u32());
+    rp.end_boss_phase = static_cast<int8_t>(body.u8());
+  }
   if (!body.ok()) return fail("it is cut short");
-  if (rp.difficulty > 1 || god > 1 || end < 1 || end > 7) return fail("its header is damaged");
+  if (rp.difficulty > 1 || god > 1 || end < 1 || end > REPLAY_END_LAST)
+    return fail("its header is damaged");
+  if (rp.end_stage_frame < 0 || rp.end_boss_phase < -1 || rp.end_boss_phase >= BOSS_PHASE_COUNT)
+    return fail("its header is damaged");
   rp.god = god == 1;
   rp.end = static_cast<ReplayEnd>(end);
   rp.settings = decode_settings(settings, sizeof settings);
@@ -334,24 +361,45 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
 
 bool read_replay_file(const std::string& path, Replay& out, std::string& error) {
   std::vector<unsigned char> bytes;
-  switch (read_whole_file(path, REPLAY_MAX_FILE_SIZE, bytes)) {
+  // The magic is checked as soon as its bytes are in: nothing else is read of a foreign file.
+  const FileRead read = read_whole_file(path, REPLAY_MAX_FILE_SIZE, bytes,
+                                        std::string(kMagic, kMagic + sizeof kMagic));
+  switch (read) {
     case FileRead::READ:
       return decode_replay(bytes.data(), bytes.size(), out, error);
     case FileRead::TOO_LARGE:
       error = "it is too large to be a replay";
       return false;
-    case FileRead::UNREADABLE:
-      break;
+    case FileRead::FOREIGN:
+      error = "it is not a replay file";
+      return false;
+    default:
+      error = file_read_failure(read);
+      return false;
   }
-  error = "it cannot be read";
-  return false;
 }
 
-const InputFrame& ReplayInput::next() {
+bool replay_file_header(const std::string& path, int64_t& date) {
+  unsigned char head[DATE_AT + 8];
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const bool whole = regular && read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head);
+  close(fd);
+  if (!whole || std::memcmp(head, kMagic, sizeof kMagic) != 0) return false;
+  const uint32_t version = Reader(head + VERSION_AT, 4).u32();
+  if (version < REPLAY_OLDEST_FORMAT_VERSION || version > REPLAY_FORMAT_VERSION) return false;
+  date = static_cast<int64_t>(Reader(head + DATE_AT, 8).u64());
+  return true;
+}
+
+const InputFrame* ReplayInput::next() {
+  if (run_ == replay_.runs.size()) return nullptr;
   const InputRun& run = replay_.runs[run_];
-  if (++used_ >= run.count && run_ + 1 < replay_.runs.size()) {
+  if (++used_ >= run.count) {
     ++run_;
     used_ = 0;
   }
-  return run.input;
+  return &run.input;
 }

@@ -12,7 +12,10 @@
 #include "shell/input.h"
 #include "shell/settings.h"
 
-constexpr uint32_t REPLAY_FORMAT_VERSION = 2;
+// Version 3 adds where the play ended (its stage clock and boss phase); version 2 files are read
+// too, as they hold everything else.
+constexpr uint32_t REPLAY_FORMAT_VERSION = 3;
+constexpr uint32_t REPLAY_OLDEST_FORMAT_VERSION = 2;
 // A state hash after every this many iterations.
 constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;
 // About twelve days of play: far beyond any play, far below what the counters can hold.
@@ -20,7 +23,10 @@ constexpr uint32_t REPLAY_MAX_ITERATIONS = 1u << 26;
 constexpr size_t REPLAY_MAX_FILE_SIZE = 64u << 20;
 constexpr const char* REPLAY_FILE_SUFFIX = ".zrp";
 
-// How the play ended.
+// How the play ended, stored as one byte. The first four end the play inside the game itself: a
+// replay that ends so must reach that end in its last iteration and not before. The others cut
+// the play off from outside, so it is still going after the last iteration. New reasons (practice
+// results) take the next numbers and raise REPLAY_END_LAST; a number never changes its meaning.
 enum class ReplayEnd : uint8_t {
   GameOver = 1,
   StageClear = 2,
@@ -30,7 +36,10 @@ enum class ReplayEnd : uint8_t {
   Full = 6,          // the recording had no room left
   RunEnd = 7,        // the runner's --frames ran out mid-play
 };
+constexpr uint8_t REPLAY_END_LAST = 7;
 const char* replay_end_name(ReplayEnd end);
+// Whether a play that ends so ends by the game's own rules (game over, stage clear, title, retry).
+bool replay_end_is_the_games(ReplayEnd end);
 
 // `count` iterations with the same input.
 struct InputRun {
@@ -39,6 +48,7 @@ struct InputRun {
 };
 
 struct Replay {
+  uint32_t format_version = REPLAY_FORMAT_VERSION;  // as read; files are written as the newest
   char game_version[16];
   int64_t date;  // the play's start, seconds since 1970 (UTC)
   int difficulty;
@@ -46,7 +56,13 @@ struct Replay {
   ReplayEnd end;
   ConfigData settings;  // the settings in force during the play
   uint64_t rng_state;   // the random generator at the play's first frame
+  // The play's end iteration: its input ends there, and playing it back stops there.
   uint32_t iterations;
+  // Where the play ended, from the game record after its last iteration (a replay list shows it
+  // without playing the file; playing it back checks it). Unknown in version 2 files.
+  bool end_place_known = true;
+  int32_t end_stage_frame = 0;  // the stage clock
+  int8_t end_boss_phase = -1;   // the boss phase on the field, -1 when no boss was there
   // State hashes are game_digest's.
   uint64_t start_hash;  // the game record at the play's first frame
   uint64_t final_hash;  // the game record after the last iteration
@@ -75,12 +91,16 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
 // Reads the file at `path` (refusing one over REPLAY_MAX_FILE_SIZE before reading it).
 bool read_replay_file(const std::string& path, Replay& out, std::string& error);
 
+// Whether `path` is a regular file (not a link) that starts as a replay of a format this game
+// reads, and the date it holds; only its first bytes are read.
+bool replay_file_header(const std::string& path, int64_t& date);
+
 // Hands out a replay's input one iteration at a time, from the play's first frame on; past the
-// last iteration it keeps giving the last input.
+// end iteration there is none (nullptr).
 class ReplayInput {
  public:
   explicit ReplayInput(const Replay& replay) : replay_(replay) {}
-  const InputFrame& next();
+  const InputFrame* next();
 
  private:
   const Replay& replay_;

@@ -1,6 +1,7 @@
 // The folder of saved replays: each finished play is written there as a file named by its date and
 // time, atomically and on a thread of its own so the game never waits for the disk; the newest
-// REPLAYS_KEPT are kept.
+// REPLAYS_KEPT are kept, newest by the start time each file records (the clock may have stepped
+// back since an older one was named).
 #pragma once
 
 #include <string>
@@ -28,9 +29,13 @@ class ReplayFolder {
   std::thread writer_;
 };
 
-// The replays in the folder at `path`, oldest first (other files are not replays of ours).
+// The replays in the folder at `path`, oldest first by the start time each records. Only regular
+// files in this game's replay format count: links, folders and other files are not replays of
+// ours.
 std::vector<std::string> replays_oldest_first(const std::string& path);
 
 // Writes `replay` into the folder at `path` (made when missing) under a new name from its date,
-// then removes the oldest replays beyond `keep`. Returns the file's path, empty on failure.
-std::string save_replay_in(const std::string& path, const Replay& replay, int keep);
+// then removes the oldest replays beyond `keep` (never the one just written). Returns the file's
+// path; empty on failure, with `why` (when given) saying what failed.
+std::string save_replay_in(const std::string& path, const Replay& replay, int keep,
+                           std::string* why = nullptr);

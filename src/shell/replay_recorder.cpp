@@ -7,9 +7,6 @@
 #include "shell/play_options.h"
 #include "shell/scenes.h"
 
-namespace {
-
-// What ended the play in the iteration just run, if anything did.
 bool play_ended(int scene_before, ReplayEnd& why) {
   const int scene = g.func_state;
   if (scene == SCENE_PAUSE && g.game_over == 1 && scene_before == SCENE_PLAY) {
@@ -27,6 +24,14 @@ bool play_ended(int scene_before, ReplayEnd& why) {
   }
   return true;
 }
+
+void note_end_place(Replay& replay) {
+  replay.end_place_known = true;
+  replay.end_stage_frame = g.stage_frame;
+  replay.end_boss_phase = static_cast<int8_t>(g.boss_active != 0 ? g.boss_phase : -1);
+}
+
+namespace {
 
 // Checkpoints for about five and a half hours in one play, pauses included.
 constexpr size_t MAX_CHECKPOINTS = 4096;
@@ -103,6 +108,7 @@ void ReplayRecorder::finish(ReplayEnd why) {
   }
   replay_.end = why;
   replay_.final_hash = game_digest();
+  note_end_place(replay_);
   plays_ += 1;
   sink_(std::move(replay_));
   make_room();

@@ -9,6 +9,12 @@
 
 #include "shell/replay_file.h"
 
+// What ended the play in the iteration just run, if anything did: the scene before that iteration
+// was `scene_before`. The recorder ends its replays here and playing one back stops here.
+bool play_ended(int scene_before, ReplayEnd& why);
+// Notes in `replay` where the play stands now: the stage clock and the boss phase.
+void note_end_place(Replay& replay);
+
 class ReplayRecorder {
  public:
   // Takes each finished play, on the game thread.

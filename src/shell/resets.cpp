@@ -13,6 +13,7 @@
 #include "shell/play_options.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "shell/state_check.h"
 
 namespace {
 
@@ -121,4 +122,12 @@ void play_reset() {
   g.title_cnt = 0;
   clear_play_tables();
   g.bright_level = 255;
+}
+
+void check_constant_tables(const Game& s, StateCheck& c) {
+  c.equal("bullet_kind", s.bullet_kind, kBulletKinds, sizeof kBulletKinds);
+  c.equal("boss_entry_frame", s.boss_entry_frame, BOSS_ENTRY_FRAMES, sizeof BOSS_ENTRY_FRAMES);
+  c.equal("boss_last_phase", s.boss_last_phase, kBossLastPhase, sizeof kBossLastPhase);
+  c.equal("boss_phase_hp", s.boss_phase_hp, kBossPhaseHp, sizeof kBossPhaseHp);
+  c.equal("boss_spell_flag", s.boss_spell_flag, kBossSpellFlag, sizeof kBossSpellFlag);
 }

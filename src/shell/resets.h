@@ -13,3 +13,9 @@ void start_fresh_program(uint64_t seed);
 void set_defaults();
 void init_play_data();
 void play_reset();
+
+struct Game;
+class StateCheck;
+// The constant tables the game keeps in its record (bullet kinds, the boss's entries, last
+// phases, phase HP and spell phases) must hold what the boot-time initialisation put there.
+void check_constant_tables(const Game& s, StateCheck& c);

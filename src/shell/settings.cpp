@@ -74,10 +74,10 @@ void read_settings_from(const char* path) {
   config = decode_settings(bytes, n);
 }
 
-void write_settings_to(const char* path) {
+bool write_settings_to(const char* path, std::string* why) {
   unsigned char bytes[CONFIG_FILE_SIZE];
   encode_settings(config, bytes);
-  write_file_atomically(path, bytes, sizeof bytes);
+  return write_file_atomically(path, bytes, sizeof bytes, why);
 }
 
 void locate_settings(bool in_working_folder) {
@@ -89,7 +89,10 @@ void read_settings() {
   read_settings_from(settings_file.c_str());
 }
 void write_settings() {
-  const size_t slash = settings_file.rfind('/');
-  if (slash != std::string::npos) make_directories(settings_file.substr(0, slash));
-  write_settings_to(settings_file.c_str());
+  unsigned char bytes[CONFIG_FILE_SIZE];
+  encode_settings(config, bytes);
+  std::string why;
+  // The settings stay in force for this session either way.
+  if (!write_player_file(settings_file, bytes, sizeof bytes, &why))
+    fprintf(stderr, "Zentarok: the settings could not be saved (%s).\n", why.c_str());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Bit numbers of the input word for each action, in the order of the settings file.
 struct PadConfig {
@@ -46,8 +47,10 @@ void locate_settings(bool in_working_folder);
 
 // Reads the settings file into `config`; a missing file keeps `config` as it is.
 void read_settings();
-// Writes `config` to the settings file atomically; a failure keeps the old file, silently.
+// Writes `config` to the settings file atomically, its folder made when missing; a failure keeps
+// the old file and says why in one line on stderr. Nothing is written while a replay plays.
 void write_settings();
-// The same for a settings file at `path`; the temporary file sits beside it.
+// The same for a settings file at `path` (its folder must exist; the temporary file sits beside
+// it). A failure keeps the old file and returns false with `why` (when given) saying what failed.
 void read_settings_from(const char* path);
-void write_settings_to(const char* path);
+bool write_settings_to(const char* path, std::string* why = nullptr);

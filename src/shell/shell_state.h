@@ -21,3 +21,7 @@ struct ShellState {
   int bgm_state;
   uint64_t rng_state;
 };
+
+class StateCheck;
+// Checks this part of the game record against the rules (shell/shell_state_check.cpp).
+void check_shell_state(const ShellState& s, StateCheck& c);

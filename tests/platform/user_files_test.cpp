@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "fakes/temp_dir.h"
 
 namespace {
@@ -116,7 +118,7 @@ TEST(UserFilesTest, ReadsWholeFilesUpToTheLimit) {
       {dir.file("exact"), FileRead::READ, exact},
       {dir.file("over"), FileRead::TOO_LARGE, std::string()},
       {dir.file("missing"), FileRead::UNREADABLE, std::string()},
-      {dir.path(), FileRead::UNREADABLE, std::string()},
+      {dir.path(), FileRead::NOT_A_FILE, std::string()},
       {fd + std::to_string(pipe_small), FileRead::READ, small},
       {fd + std::to_string(pipe_exact), FileRead::READ, exact},
       {fd + std::to_string(pipe_over), FileRead::TOO_LARGE, std::string()},
@@ -128,4 +130,96 @@ TEST(UserFilesTest, ReadsWholeFilesUpToTheLimit) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
   }
   for (int open_fd : {pipe_small, pipe_over, pipe_exact}) close(open_fd);
+}
+
+// What is neither a regular file nor a pipe is refused before a byte is read, a named pipe that
+// delivers nothing is given up, and a file that does not start as expected is refused as soon as
+// its first bytes are in.
+TEST(UserFilesTest, SpecialFilesAreRefusedWithoutWaitingOrReadingThemWhole) {
+  TempDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  constexpr size_t LIMIT = 1000;
+  constexpr int SILENCE_MS = 50;
+  // A pipe full of garbage, more than the limit: the first bytes show it is not ours.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  fcntl(fds[1], F_SETFL, O_NONBLOCK);
+  const std::string garbage(4000, 'g');
+  ASSERT_EQ(write(fds[1], garbage.data(), garbage.size()), static_cast<ssize_t>(garbage.size()));
+  // A pipe whose writer is still there but says nothing.
+  int quiet[2];
+  ASSERT_EQ(pipe(quiet), 0);
+  dir.write_text("text.zrp", "plain text");
+  dir.write_text("short", "MA");
+  const std::string fd = "/proc/self/fd/";
+  const struct {
+    std::string path;
+    std::string prefix;
+    FileRead result;
+  } cases[] = {
+      {"/dev/zero", "", FileRead::NOT_A_FILE},
+      {"/dev/null", "", FileRead::NOT_A_FILE},
+      {fifo, "", FileRead::SILENT_PIPE},
+      {fd + std::to_string(quiet[0]), "", FileRead::SILENT_PIPE},
+      {fd + std::to_string(fds[0]), "MAGIC", FileRead::FOREIGN},
+      {dir.file("text.zrp"), "MAGIC", FileRead::FOREIGN},
+      {dir.file("short"), "MAGIC", FileRead::FOREIGN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<unsigned char> bytes = {1, 2, 3};
+    EXPECT_EQ(read_whole_file(c.path, LIMIT, bytes, c.prefix, SILENCE_MS), c.result);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(file_read_failure(c.result).find("it "), std::string::npos);
+  }
+  for (int open_fd : {fds[0], fds[1], quiet[0], quiet[1]}) close(open_fd);
+}
+
+// A failed write says what failed and why, and the old file stays whole with nothing left beside
+// it: a full disk (through the writer's fault seam), a missing folder, a file in the folder's
+// place.
+TEST(UserFilesTest, FailedWritesSayWhyAndKeepTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.file("kept.bin");
+  ASSERT_TRUE(write_file_atomically(path, "old", 3));
+  dir.write_text("plain", "x");
+  const struct {
+    const char* name;
+    std::string path;
+    int injected;
+    const char* says;
+  } cases[] = {
+      {"full disk", path, ENOSPC, "No space left on device"},
+      {"read-only file system", path, EROFS, "Read-only file system"},
+      {"missing folder", dir.file("missing/kept.bin"), 0, "No such file or directory"},
+      {"a file in the folder's place", dir.file("plain/kept.bin"), 0, "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fail_file_writes_with(c.injected);
+    std::string why;
+    EXPECT_FALSE(write_file_atomically(c.path, "newer", 5, &why));
+    fail_file_writes_with(0);
+    EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    EXPECT_EQ(dir.read("kept.bin"), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_FALSE(dir.exists("kept.bin.tmp"));
+  }
+  // A player's file gets its folder made, unless a file stands in the way.
+  std::string why;
+  EXPECT_TRUE(write_player_file(dir.file("a/b/kept.bin"), "x", 1, &why)) << why;
+  EXPECT_FALSE(write_player_file(dir.file("plain/b/kept.bin"), "x", 1, &why));
+  EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
+}
+
+// While a replay plays nothing of the player's is written, and the game is told all went well.
+TEST(UserFilesTest, PlayerFilesKeptUnchangedWriteNothing) {
+  TempDir dir;
+  keep_player_files_unchanged(true);
+  const bool written = write_player_file(dir.file("data/configdata.dat"), "x", 1);
+  keep_player_files_unchanged(false);
+  EXPECT_TRUE(written);
+  EXPECT_FALSE(dir.exists("data"));
+  EXPECT_TRUE(write_player_file(dir.file("data/configdata.dat"), "x", 1));
+  EXPECT_TRUE(dir.exists("data/configdata.dat"));
 }

@@ -183,6 +183,27 @@ TEST_F(PlayerTest, GrazeByColourOncePerBullet) {
   }
 }
 
+// Each colour's graze reach ends where it should: a round bullet (range 4) grazes a violet ship
+// reach inside 4 + 8 and not at it, an orange one inside 4 + 9 and not at it; between the two,
+// orange grazes and violet does not.
+TEST_F(PlayerTest, GrazeReachEndsAtEachColoursBoundary) {
+  struct Case {
+    int color;
+    double distance;
+    int graze;
+  } cases[] = {{COLOR_DEADLY, 11.9, 2}, {COLOR_DEADLY, 12.0, 0}, {COLOR_DEADLY, 12.5, 0},
+               {COLOR_HEAVY, 12.5, 1},  {COLOR_HEAVY, 12.9, 1},  {COLOR_HEAVY, 13.0, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    g.player.x = 100;
+    g.player.y = 200;
+    place_bullet(0, 0, 100 + c.distance, 200, c.color);
+    bullets_collide();
+    EXPECT_EQ(g.player.graze, c.graze) << "colour " << c.color << " at " << c.distance << " px";
+    EXPECT_EQ(g.player.hp, 50);
+  }
+}
+
 TEST_F(PlayerTest, NoGrazeWhileInvincibleOrOutOfState) {
   for (int state : {0, 1, 2}) {
     SetUp();

@@ -30,8 +30,18 @@ void put_u32(std::vector<unsigned char>& bytes, size_t at, uint32_t v) {
 
 // Where the header's fields sit in the file.
 constexpr size_t VERSION_AT = 8;
+constexpr size_t END_AT = 38;
 constexpr size_t ITERATIONS_AT = 91;
-constexpr size_t CHECKPOINT_COUNT_AT = 115;
+constexpr size_t END_PLACE_AT = 115;  // the stage clock and boss phase, from version 3 on
+constexpr size_t CHECKPOINT_COUNT_AT = END_PLACE_AT + 5;
+
+// The same replay as the previous format wrote it: without where the play ended.
+std::vector<unsigned char> as_version_2(std::vector<unsigned char> bytes) {
+  bytes.erase(bytes.begin() + END_PLACE_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
+  put_u32(bytes, VERSION_AT, 2);
+  reseal(bytes);
+  return bytes;
+}
 
 }  // namespace
 
@@ -52,6 +62,10 @@ TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
   EXPECT_EQ(back.iterations, 700u);
   EXPECT_EQ(back.start_hash, r.start_hash);
   EXPECT_EQ(back.final_hash, r.final_hash);
+  EXPECT_EQ(back.format_version, REPLAY_FORMAT_VERSION);
+  EXPECT_TRUE(back.end_place_known);
+  EXPECT_EQ(back.end_stage_frame, 4321);
+  EXPECT_EQ(back.end_boss_phase, 2);
   EXPECT_EQ(back.checkpoints, r.checkpoints);
   EXPECT_EQ(back.start_state, r.start_state);
   ASSERT_EQ(back.runs.size(), r.runs.size());
@@ -59,11 +73,32 @@ TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
     EXPECT_EQ(back.runs[i].count, r.runs[i].count) << i;
     EXPECT_TRUE(back.runs[i].input == r.runs[i].input) << i;
   }
-  // Played out one iteration at a time.
+  // Played out one iteration at a time, and not one past the play's end.
   ReplayInput input(back);
-  for (int i = 0; i < 299; ++i) input.next();
-  EXPECT_TRUE(input.next().key_down(44));
-  EXPECT_EQ(input.next().pad1, 1u << 14 | 1u << 27);
+  for (int i = 0; i < 299; ++i) ASSERT_NE(input.next(), nullptr);
+  EXPECT_TRUE(input.next()->key_down(44));
+  EXPECT_EQ(input.next()->pad1, 1u << 14 | 1u << 27);
+  for (int i = 301; i < 700; ++i) ASSERT_NE(input.next(), nullptr) << i;
+  EXPECT_EQ(input.next(), nullptr);
+  EXPECT_EQ(input.next(), nullptr);
+}
+
+TEST(ReplayFileTest, FilesOfThePreviousFormatStillRead) {
+  const Replay r = sample_replay();
+  std::string error;
+  const Replay back = decoded(as_version_2(encode_replay(r)), error);
+  EXPECT_EQ(back.format_version, 2u);
+  EXPECT_FALSE(back.end_place_known) << "version 2 did not record where the play ended";
+  EXPECT_EQ(back.end, ReplayEnd::GameOver);
+  EXPECT_EQ(back.iterations, 700u);
+  EXPECT_EQ(back.final_hash, r.final_hash);
+  EXPECT_EQ(back.checkpoints, r.checkpoints);
+  EXPECT_EQ(back.start_state, r.start_state);
+  const std::vector<unsigned char> old = as_version_2(encode_replay(r));
+  for (size_t size = 0; size < old.size(); ++size) {
+    Replay out;
+    EXPECT_FALSE(decode_replay(old.data(), size, out, error)) << size;
+  }
 }
 
 TEST(ReplayFileTest, KeysAreListedOrMappedWhicheverTheCount) {
@@ -106,8 +141,25 @@ TEST(ReplayFileTest, BadFilesAreRefusedWithTheirReason) {
          reseal(b);
        },
        "format version 9"},
+      {"the format before replays were kept", none,
+       [](auto& b) {
+         put_u32(b, VERSION_AT, 1);
+         reseal(b);
+       },
+       "format version 1"},
+      {"an end no game knows", none,
+       [](auto& b) {
+         b[END_AT] = 0x40;
+         reseal(b);
+       },
+       "header is damaged"},
+      {"a boss phase the boss does not have", [](Replay& r) { r.end_boss_phase = 7; }, nullptr,
+       "header is damaged"},
+      {"a negative stage clock at the end", [](Replay& r) { r.end_stage_frame = -5; }, nullptr,
+       "header is damaged"},
+
       {"another game version", [](Replay& r) { std::strcpy(r.game_version, "0.99"); }, nullptr,
-       "version 0.99"},
+       "recorded by version 0.99 of the game"},
       {"absurd iteration count", none,
        [](auto& b) {
          put_u32(b, ITERATIONS_AT, 0xFFFFFFFFu);
@@ -167,11 +219,14 @@ TEST(ReplayFileTest, FilesThatCannotBeRepliesAreRefusedBeforeReading) {
   const std::string huge = dir.file("huge.zrp");
   dir.write_text("huge.zrp", "");
   ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(REPLAY_MAX_FILE_SIZE) + 1), 0);
+  dir.write_text("notes.zrp", "my notes");
   const struct {
     std::string path;
     const char* reason;
   } cases[] = {{dir.file("missing.zrp"), "cannot be read"},
-               {dir.path(), "cannot be read"},
+               {dir.path(), "neither a regular file nor a pipe"},
+               {"/dev/zero", "neither a regular file nor a pipe"},
+               {dir.file("notes.zrp"), "not a replay file"},
                {huge, "too large"}};
   for (const auto& c : cases) {
     Replay out;

@@ -47,5 +47,7 @@ inline Replay sample_replay() {
   std::memcpy(r.start_state.data(), static_cast<const void*>(start.get()), sizeof(Game));
   r.start_hash = digest_bytes(r.start_state.data(), r.start_state.size());
   r.final_hash = 0x3333;
+  r.end_stage_frame = 4321;
+  r.end_boss_phase = 2;
   return r;
 }

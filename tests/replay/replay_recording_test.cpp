@@ -157,28 +157,3 @@ TEST_F(ReplayChangeTest, OneInputBitChangedFailsAtTheFirstCheckpointAfterIt) {
   EXPECT_EQ(changed.status, RUN_REPLAY_DIFFERS);
   EXPECT_NE(changed.error.find("checkpoint 3 (iteration 900)"), std::string::npos) << changed.error;
 }
-
-TEST(ReplayFolderTest, KeepsTheNewestHundredAndNothingElseIsTouched) {
-  TempDir dir;
-  const std::string folder = dir.file("replays");
-  ASSERT_TRUE(std::filesystem::create_directories(folder));
-  dir.write_text("replays/notes.txt", "mine");
-  dir.write_text("replays/best.zrp", "mine too");
-  Replay r = sample_replay();
-  std::vector<std::string> saved;
-  for (int i = 0; i < REPLAYS_KEPT + 3; ++i) {
-    r.date = 1765000000 + 60 * i;
-    saved.push_back(save_replay_in(folder, r, REPLAYS_KEPT));
-    ASSERT_FALSE(saved.back().empty());
-  }
-  // Two plays in the same second get names of their own.
-  const std::string twin = save_replay_in(folder, r, REPLAYS_KEPT);
-  EXPECT_NE(twin, saved.back());
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(std::filesystem::exists(saved[i])) << i;
-  for (size_t i = 4; i < saved.size(); ++i) EXPECT_TRUE(std::filesystem::exists(saved[i])) << i;
-  EXPECT_TRUE(dir.exists("replays/notes.txt"));
-  EXPECT_TRUE(dir.exists("replays/best.zrp"));
-  Replay back;
-  std::string error;
-  EXPECT_TRUE(read_replay_file(twin, back, error)) << error;
-}

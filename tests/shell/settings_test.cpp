@@ -7,9 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "fakes/temp_dir.h"
+#include "platform/user_files.h"
 
 namespace {
 
@@ -134,13 +139,16 @@ TEST_F(SettingsTest, FailedWriteKeepsOldFileAndSettings) {
   config = changed;
   // The temporary file cannot be created: its name is taken by a directory.
   ASSERT_EQ(mkdir((file + ".tmp").c_str(), 0755), 0);
-  write_settings_to(file.c_str());
+  std::string why;
+  EXPECT_FALSE(write_settings_to(file.c_str(), &why));
+  EXPECT_NE(why.find("Is a directory"), std::string::npos) << why;
   EXPECT_EQ(dir.read(CONFIG_FILE_NAME), old_file);
   EXPECT_TRUE(same(config, changed));
 
-  // A directory that does not exist: nothing is created, nothing is said.
+  // A directory that does not exist: nothing is created.
   const std::string nowhere = dir.file("missing/configdata.dat");
-  write_settings_to(nowhere.c_str());
+  EXPECT_FALSE(write_settings_to(nowhere.c_str(), &why));
+  EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
   EXPECT_FALSE(dir.exists("missing"));
   EXPECT_TRUE(same(config, changed));
 }
@@ -184,4 +192,67 @@ TEST_F(SettingsTest, LeftoverOfAWriteInterruptedBeforeTheRename) {
   read_settings_from(file.c_str());
   EXPECT_EQ(config.se_volume, 90);
   EXPECT_EQ(dir.read(CONFIG_FILE_NAME).size(), 44u);
+}
+
+// The game's own save of the settings, in the player's data folder: when it fails, one line on
+// stderr says what and why, the old file stays whole, and the settings stay in force.
+TEST_F(SettingsTest, AFailedSaveSaysWhyInOneLine) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& data)> break_it;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a file in place of the data folder",
+       [](const std::string& data) {
+         std::filesystem::remove_all(data);
+         std::ofstream(data) << "not a folder";
+       },
+       "Not a directory"},
+      {"a full disk", [](const std::string&) { fail_file_writes_with(ENOSPC); },
+       "No space left on device"},
+      {"a read-only folder",
+       [](const std::string& data) {
+         if (geteuid() == 0) return;  // permissions do not stop root; the seam stands in below
+         chmod(data.c_str(), 0555);
+       },
+       geteuid() == 0 ? "" : "Permission denied"},
+      {"a read-only file system", [](const std::string&) { fail_file_writes_with(EROFS); },
+       "Read-only file system"},
+  };
+  const char* xdg = getenv("XDG_DATA_HOME");
+  const std::string xdg_before = xdg != nullptr ? xdg : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.says[0] == '\0') continue;
+    TempDir home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    locate_settings(false);
+    const std::string data = home.file("zentarok");
+    config = kSaved;
+    write_settings();
+    const std::vector<unsigned char> saved = home.read("zentarok/configdata.dat");
+    ASSERT_EQ(saved.size(), 44u);
+
+    c.break_it(data);
+    config.bgm_volume = 40;
+    testing::internal::CaptureStderr();
+    write_settings();
+    const std::string said = testing::internal::GetCapturedStderr();
+    fail_file_writes_with(0);
+    chmod(data.c_str(), 0755);
+    if (xdg != nullptr)
+      setenv("XDG_DATA_HOME", xdg_before.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    locate_settings(true);
+
+    EXPECT_NE(said.find("the settings could not be saved"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+    EXPECT_EQ(config.bgm_volume, 40) << "the game goes on with the new settings";
+    if (std::filesystem::is_directory(data)) {
+      EXPECT_EQ(home.read("zentarok/configdata.dat"), saved) << "the old file stays whole";
+    }
+  }
 }

@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "platform/null_platform.h"
 #include "shell/game.h"
 #include "shell/invariants.h"
+#include "shell/resets.h"
 
 namespace {
 
@@ -52,14 +54,14 @@ TEST(SoakTest, InvariantCheckerCatchesBrokenRecords) {
     void (*breakit)();
   };
   const Case cases[] = {
-      {"player hp", [] { g.player.hp = 0; }},
-      {"player power", [] { g.player.power = 301; }},
-      {"enemy pattern",
+      {"player.hp", [] { g.player.hp = 0; }},
+      {"player.power", [] { g.player.power = 301; }},
+      {"enemy[3].pattern",
        [] {
          g.enemy[3].flag = 1;
          g.enemy[3].pattern = 18;
        }},
-      {"bullet x",
+      {"bullet[5].x",
        [] {
          g.bullet_group[0].flag = 1;
          g.bullet_group[0].bullet[5].flag = 1;
@@ -69,6 +71,13 @@ TEST(SoakTest, InvariantCheckerCatchesBrokenRecords) {
   };
   for (const Case& c : cases) {
     g = Game{};
+    // The constant tables the boot-time initialisation puts in the record.
+    NullPlatform none;
+    Platform* const previous = pf;
+    pf = &none;
+    set_defaults();
+    init_play_data();
+    pf = previous;
     g.func_state = 100;
     g.player = Player{0, 0, 0, 50, 2, 2, 0, 0, 192.0, 336.0, 0, 0, 0, 0};
     ASSERT_TRUE(check_game_invariants(why, sizeof why)) << why;

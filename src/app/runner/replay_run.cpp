@@ -10,12 +10,14 @@
 #include "app/runner/frame_times.h"
 #include "app/runner/run.h"
 #include "app/runner/scripted_platform.h"
+#include "platform/user_files.h"
 #include "shell/game.h"
 #include "shell/invariants.h"
 #include "shell/main_loop.h"
 #include "shell/pacing.h"
 #include "shell/play_options.h"
 #include "shell/replay_file.h"
+#include "shell/replay_recorder.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -40,18 +42,43 @@ bool restore_start(const Replay& replay, std::string& error) {
   god_mode = replay.god;
   pacing = Pacing{};
   char why[160] = {};
-  if (g.func_state != SCENE_PLAY || g.stage_frame != 1 || !check_game_invariants(why, sizeof why)) {
-    error = std::string("its game state is not the first frame of a play") +
-            (why[0] != 0 ? std::string(" (") + why + ")" : std::string());
+  if (g.func_state != SCENE_PLAY || g.stage_frame != 1) {
+    error = "its game state is not the first frame of a play";
+    return false;
+  }
+  // Every field that indexes a table, sizes a loop or picks a routine, before the first iteration.
+  if (!check_game_invariants(why, sizeof why)) {
+    error = std::string("its game state breaks the game's rules: ") + why;
+    return false;
+  }
+  if (game_digest() != replay.start_hash) {
+    error = "its game state does not match its hash";
     return false;
   }
   apply_volumes();
-  return game_digest() == replay.start_hash;
+  return true;
 }
 
 }  // namespace
 
+namespace {
+
+// Nothing of the player's changes while a replay plays, whatever its input asks the game to save.
+class PlayerFilesKept {
+ public:
+  PlayerFilesKept() : before_(player_files_kept_unchanged()) { keep_player_files_unchanged(true); }
+  ~PlayerFilesKept() { keep_player_files_unchanged(before_); }
+  PlayerFilesKept(const PlayerFilesKept&) = delete;
+  PlayerFilesKept& operator=(const PlayerFilesKept&) = delete;
+
+ private:
+  bool before_;
+};
+
+}  // namespace
+
 RunResult run_replay(const RunOptions& options, Platform* platform) {
+  const PlayerFilesKept kept;
   Replay replay;
   std::string why;
   if (!read_replay_file(options.replay, replay, why))
@@ -76,24 +103,35 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     scripted.begin_iteration(InputFrame{});
     running = i < START_UP_ITERATIONS_MAX && main_loop_body() && present();
   }
-  if (running && !restore_start(replay, why)) {
+  // Why playback stopped before the file's end iteration, if it did.
+  std::string stopped;
+  bool viewer_closed = false;
+  if (!running) {
+    viewer_closed = options.window;
+    stopped = "the game stopped before the play's first frame";
+  } else if (!restore_start(replay, why)) {
     result = failure(2, "cannot play replay " + options.replay + ": " + why);
     running = false;
   }
 
   ReplayInput input(replay);
-  bool closed = !running && result.status == 0;
   for (uint32_t iter = 0; running && iter < replay.iterations; ++iter) {
     // The pause menu is run through unseen and unheard: a replay shows the play.
     const bool shown = options.window && g.func_state != SCENE_PAUSE;
     scripted.set_fast_forward(!shown);
-    scripted.begin_iteration(input.next());
+    const InputFrame* in = input.next();
+    if (in == nullptr) break;  // cannot happen: the reader made the runs add up to the iterations
+    scripted.begin_iteration(*in);
+    const int scene_before = g.func_state;
+    const uint32_t done = iter + 1;
     if (!main_loop_body()) {
-      closed = true;
+      // In a window the platform ends the loop when the viewer closes it; headless only the
+      // game itself can.
+      viewer_closed = options.window;
+      stopped = "the game stopped running in iteration " + std::to_string(done);
       break;
     }
-    result.iterations = static_cast<int>(iter + 1);
-    const uint32_t done = iter + 1;
+    result.iterations = static_cast<int>(done);
     if (done % REPLAY_CHECKPOINT_INTERVAL == 0) {
       const size_t k = done / REPLAY_CHECKPOINT_INTERVAL - 1;
       const uint64_t now = game_digest();
@@ -106,9 +144,26 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
         break;
       }
     }
+    // The play's input ends where the play ends: nothing after it is ever played, and a play
+    // recorded as ended by the game must end so in its last iteration.
+    ReplayEnd why = ReplayEnd::Title;
+    const bool ended = play_ended(scene_before, why);
+    const bool last = done == replay.iterations;
+    if (ended && (!last || why != replay.end)) {
+      stopped = std::string("the play ended (") + replay_end_name(why) + ") in iteration " +
+                std::to_string(done);
+      break;
+    }
+    if (last && !ended && replay_end_is_the_games(replay.end)) {
+      stopped = "the play was still going after its last iteration";
+      break;
+    }
     if (shown) {
-      closed = !present();
-      running = !closed;
+      if (!present()) {
+        viewer_closed = true;
+        stopped = "the window was closed in iteration " + std::to_string(done);
+        break;
+      }
     } else {
       pacing = Pacing{};  // the first frame shown after the pause starts its own pacing
     }
@@ -117,23 +172,41 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   game_shutdown();
   pf = previous;
   if (options.hash) result.hash = game_hash();
-  const uint64_t final_digest = game_digest();
-  if (result.status == 0 && !closed && result.iterations == static_cast<int>(replay.iterations)) {
+  const std::string holds =
+      std::to_string(replay.iterations) + " iterations (" + replay_end_name(replay.end) + ")";
+  if (result.status != 0) {
+    // A failed start or a checkpoint that differs says so already.
+  } else if (viewer_closed) {
+    // Closing the window is the viewer's choice, not a fault of the file; but what was not
+    // played was not checked.
+    result.summary = "replay " + options.replay + ": watched " + std::to_string(result.iterations) +
+                     " of its " + holds + "; the window was closed, so it is not verified";
+  } else if (!stopped.empty()) {
+    result = failure(RUN_REPLAY_DIFFERS, "replay " + options.replay +
+                                             " does not play as recorded: " + stopped +
+                                             ", the file holds " + holds);
+  } else {
+    Replay played;
+    note_end_place(played);
+    const uint64_t final_digest = game_digest();
     if (final_digest != replay.final_hash) {
       result = failure(RUN_REPLAY_DIFFERS,
                        "replay " + options.replay + " differs at its end (iteration " +
                            std::to_string(replay.iterations) + "): state hash " +
                            hex(final_digest) + ", recorded " + hex(replay.final_hash));
+    } else if (replay.end_place_known && (played.end_stage_frame != replay.end_stage_frame ||
+                                          played.end_boss_phase != replay.end_boss_phase)) {
+      result = failure(RUN_REPLAY_DIFFERS,
+                       "replay " + options.replay + " ends at stage frame " +
+                           std::to_string(played.end_stage_frame) + ", boss phase " +
+                           std::to_string(played.end_boss_phase) + ", its header says " +
+                           std::to_string(replay.end_stage_frame) + ", boss phase " +
+                           std::to_string(replay.end_boss_phase));
     } else {
-      result.summary = "replay " + options.replay + ": " + std::to_string(replay.iterations) +
-                       " iterations (" + replay_end_name(replay.end) + "), " +
+      result.summary = "replay " + options.replay + ": " + holds + ", " +
                        std::to_string(replay.checkpoints.size()) +
                        " checkpoints and the final hash match";
     }
-  } else if (result.status == 0) {
-    result.summary = "replay " + options.replay + ": stopped at iteration " +
-                     std::to_string(result.iterations) + " of " +
-                     std::to_string(replay.iterations) + " when the window closed";
   }
   if (frame_times.is_open() && !frame_times.finish() && result.status == 0)
     result = failure(2, "cannot write frame times " + options.frame_times);

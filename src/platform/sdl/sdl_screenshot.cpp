@@ -61,15 +61,24 @@ void write_screenshot(const ScreenshotJob& job) {
   const std::string dir = data + "/screenshots";
   std::vector<unsigned char> png;
   std::string path;
-  bool ok = !data.empty() && make_directories(dir);
+  std::string why;
+  bool ok = !data.empty() && make_directories(dir, &why);
   if (ok) {
     path = free_screenshot_path(dir, job.stamp);
-    ok = !path.empty() && encode_png(job.pixels, png) &&
-         write_file_atomically(path, png.data(), png.size());
+    if (path.empty()) {
+      ok = false;
+      why = "every name for its second is taken";
+    } else if (!encode_png(job.pixels, png)) {
+      ok = false;
+      why = "the picture could not be encoded";
+    } else {
+      ok = write_player_file(path, png.data(), png.size(), &why);
+    }
   }
   if (!ok)
-    fprintf(stderr, "Zentarok: the screenshot could not be saved in %s.\n",
-            data.empty() ? "the data folder (HOME is not set)" : dir.c_str());
+    fprintf(stderr, "Zentarok: the screenshot could not be saved in %s (%s).\n",
+            data.empty() ? "the data folder" : dir.c_str(),
+            data.empty() ? "HOME is not set" : why.c_str());
 }
 
 }  // namespace
@@ -81,6 +90,7 @@ std::string free_screenshot_path(const std::string& dir, const std::string& stam
 void SdlPlatform::take_requested_screenshot() {
   if (!screenshot_requested_) return;
   screenshot_requested_ = false;
+  if (player_files_kept_unchanged()) return;  // watching a replay writes nothing of the player's
   ScreenshotJob job;
   job.pixels.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, job.pixels.data(),
