@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "../../fuzz/start_state_harness.h"
 #include "replay/replay_fixture.h"
 
 namespace {
@@ -74,4 +75,32 @@ TEST(ReplayFuzzTest, DamagedReplaysAreRefusedOrConsistent) {
   }
   // Changes to bytes that only the checksum covers (a hash, a date, a key) still read.
   EXPECT_GT(read, 0);
+}
+
+// A short seeded run of the start-record fuzz target: a real start state changed at random places
+// to random and edge values, sealed again, is refused with a reason or plays 300 iterations
+// within the rules (under the sanitizer build, without a crash). The long run is
+// scripts/fuzz-start-state (libFuzzer).
+TEST(ReplayFuzzTest, DoctoredStartStatesAreRefusedOrPlayWithinTheRules) {
+  StartStateHarness harness;
+  std::mt19937 rng(2026);
+  const uint32_t edges[] = {0, 1, 2, 0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu, 0x7FF00000u, 31, 900};
+  int accepted = 0, refused = 0;
+  for (int input = 0; input < 60; ++input) {
+    std::vector<uint8_t> data;
+    const int changes = 1 + static_cast<int>(rng() % 3);
+    for (int c = 0; c < changes; ++c) {
+      const uint32_t at = rng();
+      const uint32_t value = rng() % 2 == 0 ? edges[rng() % (sizeof edges / sizeof *edges)] : rng();
+      for (int b = 0; b < 4; ++b) data.push_back(static_cast<uint8_t>(at >> (8 * b)));
+      for (int b = 0; b < 4; ++b) data.push_back(static_cast<uint8_t>(value >> (8 * b)));
+    }
+    for (int k = 0; k < 16; ++k) data.push_back(static_cast<uint8_t>(rng()));
+    std::string why;
+    ASSERT_TRUE(harness.run(data.data(), data.size(), why)) << "input " << input << ": " << why;
+    (harness.accepted() ? accepted : refused) += 1;
+  }
+  // Changes inside the fields' ranges are played, the others refused.
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
 }
