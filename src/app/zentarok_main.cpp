@@ -3,8 +3,11 @@
 // and keeps its settings in the player's data folder. Every play is saved as a replay in the
 // player's data folder.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
+#include "frontend/side_screens.h"
 #include "platform/asset_root.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_catalogue.h"
@@ -19,6 +22,7 @@ int main() {
   locate_settings(root.in_working_folder);
   set_catalogue_folders(catalogue_folders(root, program_dir()));
   set_language(desktop_language());
+  demo_file = root.prefix + DEMO_FILE_NAME;
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
   pf = platform.get();
   start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start
@@ -27,8 +31,12 @@ int main() {
             sdl_platform_start_error(platform.get()).c_str());
     return 1;
   }
+  // For trying out and testing practice: every start open, whatever the records say.
+  const char* all_open = getenv("ZENTAROK_PRACTICE_ALL_OPEN");
+  practice_all_open = all_open != nullptr && std::string(all_open) == "1";
   const std::string data = user_data_dir();
-  main_loop_saving_replays(data.empty() ? data : data + "/replays");
+  replays_folder = data.empty() ? data : data + "/replays";
+  main_loop_saving_plays(data);
   game_shutdown();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/runner/run.h"
+#include "frontend/side_screens.h"
 #include "platform/asset_root.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_catalogue.h"
@@ -14,6 +15,7 @@ namespace {
 const char kUsage[] =
     "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
     "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
+    "                    [--practice-all-open]\n"
     "                    [--hash] [--window [--frame-times FILE]] [--record FILE.zrp]\n"
     "                    [--save-state I:FILE] [--language ja|en]\n"
     "       zentarok-run --replay FILE.zrp [--window [--frame-times FILE]] [--dir DIR] [--hash]\n";
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     root = find_asset_root(program_dir());
     if (!root.found) fprintf(stderr, "zentarok-run: %s\n", assets_missing_sentence(root).c_str());
     locate_settings(root.in_working_folder);
+    demo_file = root.prefix + DEMO_FILE_NAME;
   } else {
     root.prefix = options.dir + "/";
     root.found = true;

@@ -3,6 +3,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/pause_screens.h"
+#include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/assets.h"
@@ -106,6 +107,15 @@ void pause_menu_step() {
     return;
   }
   stop_music();
+  if (side.practice_active) {
+    // A practice retries its own part, and leaves the way it came.
+    if (g.pause_cursor == PAUSE_RETRY) {
+      side.practice_start_requested = true;
+    } else {
+      side.practice_leave_to = SCENE_TITLE;
+    }
+    return;
+  }
   play_reset();
   g.func_state = g.pause_cursor == PAUSE_RETRY ? SCENE_PLAY : SCENE_TITLE;
 }

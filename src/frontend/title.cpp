@@ -2,6 +2,7 @@
 
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "player/ship.h"
@@ -29,7 +30,30 @@ constexpr float SHIP_SCALE = 0.7f;
 constexpr int DRIFT_X_FRAMES = 1000;
 constexpr int DRIFT_Y_FRAMES = 500;
 
-enum TitleItem { ITEM_START, ITEM_OPTIONS, ITEM_PAGES, ITEM_EXIT, TITLE_ITEMS };
+enum TitleItem {
+  ITEM_START,
+  ITEM_OPTIONS,
+  ITEM_PAGES,
+  ITEM_PRACTICE,
+  ITEM_REPLAYS,
+  ITEM_RECORDS,
+  ITEM_EXIT,
+  TITLE_ITEMS
+};
+// Start, options and instructions keep their places; practice goes under them and the rest in a
+// second column to the right, exit last. The cursor bar starts 30 px left of its item.
+constexpr int ITEMS_PER_COLUMN = 4;
+constexpr int ITEM_TOP = 250;
+constexpr int ITEM_STEP = 50;
+constexpr int ITEM_X[2] = {30, 330};
+constexpr int BAR_LEFT_OF_ITEM = 30;
+
+int item_x(int k) {
+  return ITEM_X[k / ITEMS_PER_COLUMN];
+}
+int item_y(int k) {
+  return ITEM_TOP + ITEM_STEP * (k % ITEMS_PER_COLUMN);
+}
 
 void title_animate(int c) {
   if (c == 0) {
@@ -48,11 +72,13 @@ void title_animate(int c) {
 }
 
 void title_draw(int c) {
-  pf->DrawImage(0, 250 + 50 * g.menu_cursor, assets.img_menu[0], 1);
-  pf->DrawImage(30, 250, assets.img_title[1], 1);
-  pf->DrawImage(30, 300, assets.img_title[7], 1);
-  pf->DrawImage(30, 350, assets.img_title[18], 1);
-  pf->DrawImage(30, 400, assets.img_title[2], 1);
+  const int items[TITLE_ITEMS] = {assets.img_title[1],       assets.img_title[7],
+                                  assets.img_title[18],      assets.img_title_extra[0],
+                                  assets.img_title_extra[1], assets.img_title_extra[2],
+                                  assets.img_title[2]};
+  pf->DrawImage(item_x(g.menu_cursor) - BAR_LEFT_OF_ITEM, item_y(g.menu_cursor), assets.img_menu[0],
+                1);
+  for (int k = 0; k < TITLE_ITEMS; ++k) pf->DrawImage(item_x(k), item_y(k), items[k], 1);
 
   const int ship_cell = (c % (2 * SHIP_CELL_FRAMES)) / SHIP_CELL_FRAMES;
   pf->SetBlendMode(BLEND_ALPHA, g.title_alpha);
@@ -97,6 +123,16 @@ void title_step() {
         g.func_state = SCENE_PAGES;
         g.title_cnt = 1;
         return;
+      case ITEM_PRACTICE:
+      case ITEM_REPLAYS:
+      case ITEM_RECORDS: {
+        const int scenes[] = {SCENE_PRACTICE, SCENE_REPLAYS, SCENE_RECORDS};
+        g.func_state = scenes[g.menu_cursor - ITEM_PRACTICE];
+        g.menu_cursor = 0;
+        g.title_cnt = 1;
+        enter_side_screen(g.func_state);
+        return;
+      }
       default:
         g.quit_request = 1;
         break;

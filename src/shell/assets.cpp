@@ -40,6 +40,14 @@ void load_loading_screen_images() {
   assets.img_loading_spin = pf->LoadImage("img/title/nowloading1.png");
 }
 
+void queue_extra_assets() {
+  char path[64];
+  for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k) {
+    snprintf(path, sizeof path, "img/title/title%d.png", TITLE_IMAGE_COUNT + k);
+    assets.img_title_extra[k] = pf->LoadImage(path);
+  }
+}
+
 void queue_all_assets() {
   char path[64];
   pf->SetAsyncLoading(1);

@@ -5,6 +5,8 @@
 #include "shell/sound.h"
 
 constexpr int TITLE_IMAGE_COUNT = 19;
+// The title's later items (practice, replays, records): img/title/title19.png onward.
+constexpr int TITLE_EXTRA_ITEMS = 3;
 constexpr int SHIP_CELLS = 6;
 constexpr int ENEMY_IMAGE_SETS = 3;
 constexpr int ENEMY_CELLS = 3;
@@ -21,6 +23,7 @@ struct Assets {
   int img_loading;
   int img_loading_spin;
   int img_title[TITLE_IMAGE_COUNT];
+  int img_title_extra[TITLE_EXTRA_ITEMS];
   int img_ship[SHIP_CELLS];
   int img_shot;
   int img_hit_mark;
@@ -59,5 +62,8 @@ void assets_invalidate();
 // The loading scene's loads: the two loading-screen images synchronously, then the whole queue.
 void load_loading_screen_images();
 void queue_all_assets();
+// The pictures of the screens beside the game. Loaded after every other handle is handed out, so
+// the handles the game record holds (and replays keep) are the same as without them.
+void queue_extra_assets();
 // One frame of the loading screen.
 void draw_loading_screen();

@@ -6,6 +6,7 @@
 #include "shell/game.h"
 
 InputFrame input_read;
+const InputFrame* replay_input = nullptr;
 
 bool InputFrame::operator==(const InputFrame& o) const {
   return std::memcmp(keys, o.keys, sizeof keys) == 0 && pad_combined == o.pad_combined &&
@@ -14,7 +15,11 @@ bool InputFrame::operator==(const InputFrame& o) const {
 
 void sample_input() {
   char keys[KEY_COUNT] = {};
-  pf->GetAllKeyStates(keys);
+  if (replay_input != nullptr) {
+    for (int code = 0; code < KEY_COUNT; ++code) keys[code] = replay_input->key_down(code);
+  } else {
+    pf->GetAllKeyStates(keys);
+  }
   for (uint32_t& word : input_read.keys) word = 0;
   for (int code = 0; code < KEY_COUNT; ++code) {
     if (keys[code] != 0) {
@@ -24,7 +29,9 @@ void sample_input() {
       g.key_hold[code] = 0;
     }
   }
-  const unsigned word = static_cast<unsigned>(pf->GetPadState(PAD_KEY_AND_1));
+  const unsigned word = replay_input != nullptr
+                            ? replay_input->pad_combined
+                            : static_cast<unsigned>(pf->GetPadState(PAD_KEY_AND_1));
   input_read.pad_combined = word;
   unsigned mask = 1;
   for (int bit = 0; bit < PAD_BITS; ++bit) {
@@ -35,7 +42,8 @@ void sample_input() {
 
 bool pad_bit_held(int bit) {
   if (bit < 0 || bit > 31) return false;
-  const unsigned word = static_cast<unsigned>(pf->GetPadState(PAD_1));
+  const unsigned word =
+      replay_input != nullptr ? replay_input->pad1 : static_cast<unsigned>(pf->GetPadState(PAD_1));
   input_read.pad1 = word;
   return (word >> bit) & 1u;
 }

@@ -21,6 +21,10 @@ struct InputFrame {
 // last test. Outside the game record; the replay recorder reads it after each iteration.
 extern InputFrame input_read;
 
+// While a replay is watched in the game, its recorded input for the iteration stands in for the
+// platform's (nullptr otherwise).
+extern const InputFrame* replay_input;
+
 // Advances key_hold (every key) and then pad_hold (every bit of the input word) from the
 // platform's state.
 void sample_input();

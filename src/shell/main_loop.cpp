@@ -5,6 +5,7 @@
 #include "enemy/enemy.h"
 #include "frontend/frontend.h"
 #include "frontend/track_titles.h"
+#include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
@@ -12,8 +13,11 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
+#include "shell/practice_run.h"
+#include "shell/records_keeper.h"
 #include "shell/replay_folder.h"
 #include "shell/replay_recorder.h"
+#include "shell/replay_watch.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -40,6 +44,11 @@ void scene_title() {
     g.title_music_started += 1;
   }
   title_step();
+  if (g.func_state == SCENE_TITLE) {
+    title_idle_step();
+  } else {
+    side.title_idle = 0;
+  }
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ void dispatch_scene() {
       break;
     case SCENE_DEFAULTS:
       set_defaults();
+      queue_extra_assets();
       g.func_state = SCENE_INIT_PLAY;
       break;
     case SCENE_INIT_PLAY:
@@ -115,6 +125,18 @@ void dispatch_scene() {
     case SCENE_PAGES:
       pages_step();
       break;
+    case SCENE_RECORDS:
+      records_step();
+      break;
+    case SCENE_PRACTICE:
+      practice_menu_step();
+      break;
+    case SCENE_PRACTICE_RESULT:
+      practice_result_step();
+      break;
+    case SCENE_REPLAYS:
+      replays_step();
+      break;
     case SCENE_PLAY:
       play_frame();
       break;
@@ -132,34 +154,51 @@ void dispatch_scene() {
 }
 
 bool main_loop_body() {
+  // Before the screen is cleared: a practice's result keeps the last frame behind it.
+  practice_between_iterations();
+  if (replay_watch_between_iterations()) return replay_watch_frame();
   if (pf->PumpMessages() != 0) return false;
+  return main_loop_iteration();
+}
+
+bool main_loop_iteration() {
   if (pf->ClearScreen() != 0) return false;
   sample_input();
   if (g.quit_request != 0) return false;
   for (int& request : g.se_request) request = 0;
   dispatch_scene();
   after_handler();
+  if (side.practice_active && g.func_state == SCENE_PLAY) draw_practice_mark();
   service_sound_requests();
   pacing_step();
   g.global_frame += 1;
   return true;
 }
 
-void main_loop(ReplayRecorder* recorder) {
+void main_loop(ReplayRecorder* recorder, RecordsKeeper* records) {
   if (pf->PresentFrame() != 0) return;
   for (;;) {
     if (recorder != nullptr) recorder->before_iteration();
+    if (records != nullptr) records->before_iteration();
     if (!main_loop_body()) return;
     if (recorder != nullptr) recorder->after_iteration();
+    if (records != nullptr) {
+      records->set_practice(side.practice_active);
+      records->after_iteration_saving();
+    }
     if (pf->PresentFrame() != 0) return;
   }
 }
 
-void main_loop_saving_replays(const std::string& replay_folder) {
-  ReplayFolder replays(replay_folder);
+void main_loop_saving_plays(const std::string& data_folder) {
+  ReplayFolder replays(data_folder.empty() ? data_folder : data_folder + "/replays");
   ReplayRecorder recorder([&replays](Replay&& replay) { replays.save(std::move(replay)); });
-  main_loop(&recorder);
+  records_file = data_folder.empty() ? data_folder : data_folder + "/" + RECORDS_FILE_NAME;
+  if (!records_file.empty()) player_records = load_records(records_file);
+  RecordsKeeper records(player_records);
+  main_loop(&recorder, &records);
   recorder.loop_ended(ReplayEnd::WindowClosed);
+  records.loop_ended();
 }
 
 void game_shutdown() {

@@ -10,7 +10,10 @@ constexpr int CYCLE_FRAMES = 60;
 constexpr int CYCLE_LENGTH_MS = 1000;
 }  // namespace
 
+bool pacing_skip = false;
+
 void pacing_step() {
+  if (pacing_skip) return;
   int wait = 0;
   if (pacing.frame_in_cycle != 0) {
     const int target =

@@ -13,3 +13,6 @@ extern Pacing pacing;
 
 // Called once per main-loop iteration: waits out the frame, then measures it.
 void pacing_step();
+// While set, pacing_step neither waits nor measures: a replay watched faster runs several
+// iterations in one shown frame, and only the last of them is paced.
+extern bool pacing_skip;

@@ -209,6 +209,8 @@ const char* replay_end_name(ReplayEnd end) {
       return "recording full";
     case ReplayEnd::RunEnd:
       return "end of the run";
+    case ReplayEnd::PracticeEnd:
+      return "practice part over";
   }
   return "unknown";
 }

@@ -35,8 +35,9 @@ enum class ReplayEnd : uint8_t {
   WindowClosed = 5,  // the program ended mid-play
   Full = 6,          // the recording had no room left
   RunEnd = 7,        // the runner's --frames ran out mid-play
+  PracticeEnd = 8,   // the practised part was over
 };
-constexpr uint8_t REPLAY_END_LAST = 7;
+constexpr uint8_t REPLAY_END_LAST = 8;
 const char* replay_end_name(ReplayEnd end);
 // Whether a play that ends so ends by the game's own rules (game over, stage clear, title, retry).
 bool replay_end_is_the_games(ReplayEnd end);

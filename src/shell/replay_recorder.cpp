@@ -5,6 +5,8 @@
 
 #include "shell/game.h"
 #include "shell/play_options.h"
+#include "shell/practice_run.h"
+#include "shell/replay_watch.h"
 #include "shell/scenes.h"
 
 bool play_ended(int scene_before, ReplayEnd& why) {
@@ -51,7 +53,20 @@ void ReplayRecorder::make_room() {
 }
 
 void ReplayRecorder::before_iteration() {
+  // A replay being watched is never recorded again.
+  if (replay_watch_active()) return;
   scene_before_ = g.func_state;
+  if (recording_ && practice_part_over()) {
+    // The part ended in the last iteration; the loop shows its result in this one.
+    finish(ReplayEnd::PracticeEnd);
+    return;
+  }
+  const PracticeReplace replaced = practice_play_replaced();
+  if (recording_ && replaced != PracticeReplace::None) {
+    // A practice retried or left from its pause menu: this iteration puts another record in place.
+    finish(replaced == PracticeReplace::Retry ? ReplayEnd::Retry : ReplayEnd::Title);
+    return;
+  }
   if (recording_ || waiting_for_next_play_ || scene_before_ != SCENE_PLAY) return;
   if (first_play_only_ && plays_ > 0) return;
   start();
@@ -70,9 +85,11 @@ void ReplayRecorder::start() {
 }
 
 void ReplayRecorder::after_iteration() {
+  if (replay_watch_active()) return;
   ReplayEnd why = ReplayEnd::Title;
   if (!recording_) {
-    if (waiting_for_next_play_ && play_ended(scene_before_, why)) waiting_for_next_play_ = false;
+    if (waiting_for_next_play_ && play_ended(scene_before_, why))
+      waiting_for_next_play_ = false;
     return;
   }
   std::vector<InputRun>& runs = replay_.runs;

@@ -39,6 +39,16 @@ void stop_music() {
   pf->StopSound(g.bgm_state == 2 || g.bgm_state == 3 ? assets.bgm_stage : assets.bgm_boss);
 }
 
+void resume_music() {
+  if (g.bgm_state == 2) {
+    pf->SetSoundLoopPoint(STAGE_LOOP_POINT_MS, assets.bgm_stage);
+    pf->PlaySound(assets.bgm_stage, PLAY_LOOP, 1);
+  } else if (g.bgm_state >= 4) {
+    pf->SetSoundLoopPoint(BOSS_LOOP_POINT_MS, assets.bgm_boss);
+    pf->PlaySound(assets.bgm_boss, PLAY_LOOP, 1);
+  }
+}
+
 void music_step() {
   for (;;) {
     switch (g.bgm_state) {

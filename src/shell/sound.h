@@ -56,6 +56,9 @@ void request_se(int id);
 void service_sound_requests();
 // Stops the warning siren and the current track chosen by bgm_state.
 void stop_music();
+// Starts again the track the sequencer's state says is playing (after a play was put in place
+// with the music stopped); nothing when that state is between tracks.
+void resume_music();
 // The music sequencer (the play frame's step after drawing).
 void music_step();
 // Applies the configured volumes to every effect and track.

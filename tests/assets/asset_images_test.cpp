@@ -79,6 +79,9 @@ const ImageCase kImages[] = {
     {"img/title/title16.png", 640, 480, 0, 0, OPAQUE},
     {"img/title/title17.png", 640, 480, 0, 0, OPAQUE},
     {"img/title/title18.png", 0, 0, 0, 0, ALPHA},
+    {"img/title/title19.png", 0, 0, 0, 0, ALPHA},
+    {"img/title/title20.png", 0, 0, 0, 0, ALPHA},
+    {"img/title/title21.png", 0, 0, 0, 0, ALPHA},
 };
 
 void PrintTo(const ImageCase& c, std::ostream* os) {

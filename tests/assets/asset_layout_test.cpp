@@ -16,10 +16,12 @@
 #include "fakes/game_fixture.h"
 #include "frontend/frontend.h"
 #include "frontend/pause_screens.h"
+#include "frontend/side_screens.h"
 #include "render/hud.h"
 #include "render/hud_layout.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/scenes.h"
 
 #ifdef ZENTAROK_ASSET_LAYOUT
 
@@ -78,6 +80,11 @@ class ArtLayoutTest : public GameTest {
     for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) {
       assets.img_title[k] = TITLE + k;
       path_of[TITLE + k] = "img/title/title" + std::to_string(k) + ".png";
+    }
+    for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k) {
+      assets.img_title_extra[k] = TITLE + TITLE_IMAGE_COUNT + k;
+      path_of[TITLE + TITLE_IMAGE_COUNT + k] =
+          "img/title/title" + std::to_string(TITLE_IMAGE_COUNT + k) + ".png";
     }
     for (int k = 0; k < MENU_IMAGES; ++k) {
       assets.img_menu[k] = MENU + k;
@@ -171,10 +178,26 @@ TEST_F(ArtLayoutTest, CursorBarLeavesEveryMenuItemsWordsClear) {
     std::function<void(int)> show;  // draws the screen with the cursor on item k
   };
   const Screen screens[] = {
-      {"title", 4,
+      {"title", 7,
        [](int k) {
          g.menu_cursor = k;
          title_step();
+       }},
+      // The practice's starts (text) and its result's Retry and Back.
+      {"practice start", PRACTICE_PARTS,
+       [](int k) {
+         practice_all_open = true;
+         enter_side_screen(SCENE_PRACTICE);
+         side.practice_step = 1;
+         side.practice_cursor = k;
+         practice_menu_step();
+         practice_all_open = false;
+       }},
+      {"practice result", 2,
+       [](int k) {
+         side.practice_result = RESULT_CAPTURED;
+         side.result_cursor = k;
+         practice_result_step();
        }},
       {"difficulty", 2,
        [](int k) {

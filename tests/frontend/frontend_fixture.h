@@ -39,6 +39,8 @@ class FrontendTest : public GameTest {
     // The menus speak Japanese, as the runner and every picture comparison do.
     ASSERT_TRUE(speak(Language::JAPANESE));
     for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) assets.img_title[k] = TITLE_BASE + k;
+    for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
+      assets.img_title_extra[k] = TITLE_BASE + TITLE_IMAGE_COUNT + k;
     for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu[k] = MENU_BASE + k;
     for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
     for (int k = 0; k < STAGE_CLEAR_TILES; ++k) assets.img_stage_clear[k] = TILE_BASE + k;

@@ -91,7 +91,17 @@ TEST_F(TitleTest, DrawsMenuEditionTextAndCursorBar) {
   g.menu_cursor = 2;
   title_step();
   EXPECT_TRUE(drew(draw(0, 350, MENU_BASE, 1)));
-  for (int k : {1, 7, 18, 2}) EXPECT_TRUE(drew_image(TITLE_BASE + k)) << k;
+  // Start, options, instructions and practice down the left; replays, records and exit to the
+  // right.
+  const int items[] = {1, 7, 18, 19, 20, 21, 2};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_TRUE(drew(draw(k < 4 ? 30 : 330, 250 + 50 * (k % 4), TITLE_BASE + items[k], 1)))
+        << items[k];
+  }
+  fake.calls.clear();
+  g.menu_cursor = 5;
+  title_step();
+  EXPECT_TRUE(drew(draw(300, 300, MENU_BASE, 1)));
   EXPECT_TRUE(drew(draw(0, 30, TITLE_BASE + 9, 1)));
   EXPECT_EQ(fake.count("DrawText 340 195 体験版　Ver:1.00 4294967295"), 1);
 }
@@ -104,8 +114,9 @@ TEST_F(TitleTest, CursorMovesDownBeforeUpAndWraps) {
     bool sound;
   };
   const Case cases[] = {
-      {0, true, false, 1, true}, {3, true, false, 0, true},   {0, false, true, 3, true},
-      {2, true, true, 3, true},  {1, false, false, 1, false},
+      {0, true, false, 1, true}, {6, true, false, 0, true},   {0, false, true, 6, true},
+      {2, true, true, 3, true},  {1, false, false, 1, false}, {3, true, false, 4, true},
+      {5, true, false, 6, true},
   };
   for (const Case& k : cases) {
     release_all();
@@ -136,10 +147,9 @@ TEST_F(TitleTest, ConfirmLeadsToEachItemsScene) {
     int cnt_after;
   };
   const Case cases[] = {
-      {0, SCENE_DIFFICULTY, 0, 0, 1},
-      {1, SCENE_OPTIONS, 0, 0, 1},
-      {2, SCENE_PAGES, 0, 0, 1},
-      {3, SCENE_TITLE, 3, 1, 501},  // exit: the loop ends at the next input sampling
+      {0, SCENE_DIFFICULTY, 0, 0, 1}, {1, SCENE_OPTIONS, 0, 0, 1}, {2, SCENE_PAGES, 0, 0, 1},
+      {3, SCENE_PRACTICE, 0, 0, 1},   {4, SCENE_REPLAYS, 0, 0, 1}, {5, SCENE_RECORDS, 0, 0, 1},
+      {6, SCENE_TITLE, 6, 1, 501},  // exit: the loop ends at the next input sampling
   };
   for (const Case& k : cases) {
     g = Game{};

@@ -13,6 +13,7 @@
 #include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
 #include "shell/main_loop.h"
+#include "shell/records.h"
 #include "shell/replay_folder.h"
 #include "shell/resets.h"
 
@@ -60,7 +61,8 @@ TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
   // The game keeps picture handles in its record, so a replay checks against the same assets:
   // recorded and played back in a folder that has them.
   ScenarioRun run;
-  const std::string folder = run.dir.file("replays");
+  const std::string data = run.dir.file("data");
+  const std::string folder = data + "/replays";
   {
     std::unique_ptr<Platform> headless = create_sdl_platform(SdlMode::Headless);
     ASSERT_TRUE(headless);
@@ -71,7 +73,7 @@ TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
     std::filesystem::current_path(run.dir.path());
     start_fresh_program(7);
     ASSERT_EQ(game_startup(), 0);
-    main_loop_saving_replays(folder);
+    main_loop_saving_plays(data);
     game_shutdown();
     std::filesystem::current_path(start_dir);
     pf = previous;
@@ -86,6 +88,13 @@ TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
     EXPECT_EQ(out.status, 0) << out.err;
     EXPECT_NE(out.out.find("the final hash match"), std::string::npos) << out.out;
   }
+  // The same session kept its records: four normal plays, none cleared, the time of play only.
+  const Records kept = load_records(data + "/" + RECORDS_FILE_NAME);
+  EXPECT_EQ(kept.play[0].plays, 4u);
+  EXPECT_EQ(kept.play[0].clears, 0u);
+  EXPECT_GT(kept.play[0].frames_played, 1000u);
+  EXPECT_LT(kept.play[0].frames_played, 2700u);
+  EXPECT_EQ(kept.play[1].plays, 0u);
 }
 
 TEST(ReplayRecordingTest, TheGoldenStageRunRecordedByTheRunnerVerifies) {

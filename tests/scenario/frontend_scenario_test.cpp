@@ -141,7 +141,7 @@ TEST(FrontendScenario, ButtonScreenCapturesAHeldPadButtonAndTwoActionsCanShareIt
 }
 
 TEST(FrontendScenario, InstructionPagesWrapBothWaysAndCancelReturnsToTheTitle) {
-  std::string script = line(10, "Up") + line(12, "Up") + line(14, "Z");  // up twice: item 2
+  std::string script = line(10, "Down") + line(12, "Down") + line(14, "Z");  // item 2
   script += line(16, "Left") + line(18, "Right") + line(20, "Right") + line(22, "Z");
   script += line(24, "X");
   ScenarioRun run;

@@ -14,6 +14,7 @@
 #include "app/runner/scripted_platform.h"
 #include "app/runner/state_dump.h"
 #include "app/runner/state_file.h"
+#include "frontend/side_screens.h"
 #include "platform/user_files.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
@@ -119,6 +120,7 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   RunResult result = start_scripted_game(scripted, options.seed, previous);
   if (result.status != 0) return result;
   god_mode = options.god;
+  practice_all_open = options.practice_all_open;
   const auto present = [&frame_times] { return present_frame(frame_times); };
   std::string line;
   int last_dumped = -1;

@@ -40,8 +40,9 @@ bool parse_screenshot(const char* text, Screenshot& out) {
 bool replay_options_fit(int argc, const char* const* argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    for (const char* other : {"--frames", "--input", "--seed", "--god", "--record", "--dump",
-                              "--dump-every", "--screenshot", "--no-render"}) {
+    for (const char* other :
+         {"--frames", "--input", "--seed", "--god", "--record", "--dump", "--dump-every",
+          "--screenshot", "--no-render", "--practice-all-open"}) {
       if (option != other) continue;
       error = option + " does not go with --replay: the replay holds the whole run";
       return false;
@@ -62,6 +63,10 @@ bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::
     }
     if (option == "--no-render") {
       out.render = false;
+      continue;
+    }
+    if (option == "--practice-all-open") {
+      out.practice_all_open = true;
       continue;
     }
     if (option == "--hash") {

@@ -22,6 +22,7 @@ struct RunOptions {
   std::vector<Screenshot> screenshots;
   Screenshot save_state{-1, {}};  // the game record after that iteration, for the benchmarks
   bool god = false;
+  bool practice_all_open = false;  // every practice start open, whatever the records say
   bool render = true;
   bool hash = false;
   bool window = false;      // a real window at the game's own pace, with sound

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/replay_watch.h"
+#include "shell/scenes.h"
 #include "shell/settings.h"
 
 namespace {
@@ -199,5 +202,31 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
   j.close('}');
   dump_holds(j, "key_hold", g.key_hold);
   dump_holds(j, "pad_hold", g.pad_hold);
+  // Only on these screens, so every other run's lines stay as they were.
+  if (g.func_state == SCENE_REPLAYS && !replay_watch_active()) {
+    j.key("replay_list").open('{').key("cursor").num(side.replay_cursor);
+    j.key("delete_open").num(side.delete_open ? 1 : 0).key("entries").open('[');
+    for (const ReplayEntry& e : side.replays) {
+      const char* state = e.state == ReplayState::Playable       ? "playable"
+                          : e.state == ReplayState::OtherVersion ? "other version"
+                                                                 : "damaged";
+      j.open('{').key("when").str(e.when.c_str()).key("state").str(state);
+      j.key("end").str(e.state == ReplayState::Playable ? replay_end_name(e.end) : "");
+      j.key("iterations").num(static_cast<long long>(e.iterations)).close('}');
+    }
+    j.close(']').close('}');
+  }
+  if (replay_watch_active()) {
+    const WatchView w = replay_watch_view();
+    j.key("watch").open('{').key("done").num(static_cast<long long>(w.done));
+    j.key("iterations").num(static_cast<long long>(w.iterations));
+    j.key("speed").num(w.speed).key("paused").num(w.paused ? 1 : 0);
+    j.key("ended").num(w.ended ? 1 : 0).close('}');
+  }
+  // Only while practising, so every other run's lines stay as they were.
+  if (side.practice_active) {
+    j.key("practice").open('{').key("part").num(side.practice.part);
+    j.key("power").num(side.practice.power).key("result").num(side.practice_result).close('}');
+  }
   j.close('}');
 }

@@ -1,0 +1,193 @@
+// Choosing a practice (difficulty, then where it starts, then the shot power) and the small
+// result shown when the practised part is over, with Retry and Back. Building and beginning the
+// part is the loop's (shell/practice_run): these screens only ask for it.
+#include <algorithm>
+
+#include "frontend/frontend.h"
+#include "frontend/menu_cursor.h"
+#include "frontend/side_screens.h"
+#include "platform/platform.h"
+#include "player/player_state.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/records.h"
+#include "shell/scenes.h"
+#include "shell/sound.h"
+
+bool practice_all_open = false;
+
+namespace {
+
+enum PracticeStep { STEP_DIFFICULTY, STEP_PART, STEP_POWER };
+enum ResultItem { RESULT_RETRY, RESULT_BACK, RESULT_ITEMS };
+
+constexpr int POWER_STEP = 10;
+constexpr int TEXT_X = 60;
+constexpr int PART_TOP = 110;
+constexpr int PART_STEP = 34;
+// The cursor bar is as tall as a title item; a line of text sits in its middle.
+constexpr int BAR_ABOVE_TEXT = 14;
+constexpr int DIM_LEVEL = 140;
+
+unsigned grey() {
+  return pf->GetColorValue(110, 110, 120);
+}
+
+const char* part_name(int part) {
+  static const char* const names[PRACTICE_PARTS] = {"The stage from its beginning",
+                                                    "The boss's first appearance",
+                                                    "Boss phase 1",
+                                                    "Boss phase 2",
+                                                    "Boss phase 3",
+                                                    "Boss phase 4",
+                                                    "Boss phase 5",
+                                                    "Boss phase 6",
+                                                    "Boss phase 7"};
+  return names[part];
+}
+
+const char* result_text(int result) {
+  switch (result) {
+    case RESULT_CAPTURED:
+      return "captured";
+    case RESULT_BEATEN:
+      return "beaten, with a bomb";
+    case RESULT_TIMED_OUT:
+      return "timed out";
+    case RESULT_LOST:
+      return "lost";
+    case RESULT_REACHED:
+      return "reached the boss";
+    default:
+      return "";
+  }
+}
+
+void back_to_title() {
+  g.title_cnt = 0;
+  g.menu_cursor = 0;
+  g.func_state = SCENE_TITLE;
+}
+
+void difficulty_choice() {
+  menu_cursor_step(side.practice_cursor, DIFFICULTY_COUNT);
+  pf->DrawImage(0, 300 + 50 * side.practice_cursor, assets.img_menu[0], 1);
+  pf->DrawImage(220, 60, assets.img_title[3], 1);
+  pf->DrawImage(30, 300, assets.img_title[4], 1);
+  pf->DrawImage(30, 350, assets.img_title[5], 1);
+  if (confirm_pressed()) {
+    request_se(SE_CONFIRM);
+    side.practice.difficulty = side.practice_cursor;
+    side.practice_step = STEP_PART;
+    side.practice_cursor = 0;
+  } else if (cancel_pressed()) {
+    request_se(SE_CONFIRM);
+    back_to_title();
+  }
+}
+
+void part_choice() {
+  menu_cursor_step(side.practice_cursor, PRACTICE_PARTS);
+  const int d = side.practice.difficulty;
+  pf->DrawText(TEXT_X, 60, d == 0 ? "Practice - Normal" : "Practice - Hard", assets.color_white);
+  pf->DrawImage(0, PART_TOP + PART_STEP * side.practice_cursor - BAR_ABOVE_TEXT, assets.img_menu[0],
+                1);
+  for (int part = 0; part < PRACTICE_PARTS; ++part) {
+    const bool open = practice_part_open(d, part);
+    pf->DrawTextFormat(TEXT_X, PART_TOP + PART_STEP * part, open ? assets.color_white : grey(),
+                       open ? "%s" : "%s  (not reached yet)", part_name(part));
+  }
+  if (confirm_pressed() && practice_part_open(d, side.practice_cursor)) {
+    request_se(SE_CONFIRM);
+    side.practice.part = side.practice_cursor;
+    side.practice_step = STEP_POWER;
+  } else if (cancel_pressed()) {
+    request_se(SE_CONFIRM);
+    side.practice_step = STEP_DIFFICULTY;
+    side.practice_cursor = d;
+  }
+}
+
+void power_choice() {
+  const int step = cursor_move(right_pressed(), left_pressed());
+  side.practice.power = std::clamp(side.practice.power + step * POWER_STEP, 0, POWER_MAX);
+  pf->DrawImage(10, 16, assets.img_title_extra[0], 1);
+  pf->DrawText(TEXT_X, 70, part_name(side.practice.part), assets.color_white);
+  pf->DrawImage(0, 200 - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
+  pf->DrawTextFormat(TEXT_X, 200, assets.color_white, "Shot power   <  %d  >   (0 to %d)",
+                     side.practice.power, POWER_MAX);
+  pf->DrawText(TEXT_X, 260, "Full lives, bombs and health.", assets.color_white);
+  if (confirm_pressed()) {
+    request_se(SE_CONFIRM);
+    pf->StopSound(assets.bgm_title);
+    g.title_music_started = 0;
+    side.practice_start_requested = true;
+  } else if (cancel_pressed()) {
+    request_se(SE_CONFIRM);
+    side.practice_step = STEP_PART;
+    side.practice_cursor = side.practice.part;
+  }
+}
+
+}  // namespace
+
+bool practice_part_open(int difficulty, int part) {
+  if (part == PART_STAGE || practice_all_open) return true;
+  if (difficulty < 0 || difficulty >= DIFFICULTY_COUNT) return false;
+  if (player_records.play[difficulty].clears > 0) return true;
+  const int phase = part == PART_FIRST_APPEARANCE ? 0 : part - PART_PHASE_FIRST;
+  return player_records.phase[RECORDS_REAL][difficulty][phase].attempts > 0;
+}
+
+void enter_side_screen(int scene) {
+  if (scene == SCENE_RECORDS) side.records_page = 0;
+  if (scene == SCENE_REPLAYS) open_replay_list();
+  if (scene == SCENE_PRACTICE) {
+    side.practice_step = STEP_DIFFICULTY;
+    side.practice_cursor = 0;
+    side.practice = PracticeChoice{};
+  }
+}
+
+void practice_menu_step() {
+  switch (side.practice_step) {
+    case STEP_DIFFICULTY:
+      difficulty_choice();
+      break;
+    case STEP_PART:
+      part_choice();
+      break;
+    default:
+      power_choice();
+      break;
+  }
+}
+
+void draw_practice_mark() {
+  pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, "PRACTICE", assets.color_white);
+}
+
+void practice_result_step() {
+  pf->DrawImage(0, 0, assets.img_capture, 0);
+  pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
+  pf->DrawRect(32, 16, 416, 464, assets.color_black, 1);
+  pf->SetBlendMode(BLEND_NONE, 0);
+
+  menu_cursor_step(side.result_cursor, RESULT_ITEMS);
+  pf->DrawText(TEXT_X, 150, part_name(side.practice.part), assets.color_white);
+  pf->DrawTextFormat(TEXT_X, 180, assets.color_white, "Result: %s",
+                     result_text(side.practice_result));
+  pf->DrawImage(0, 260 + 40 * side.result_cursor - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
+  pf->DrawText(TEXT_X, 260, "Retry", assets.color_white);
+  pf->DrawText(TEXT_X, 300, "Back", assets.color_white);
+  if (cancel_pressed()) side.result_cursor = RESULT_BACK;
+  if (!confirm_pressed() && !cancel_pressed()) return;
+  request_se(SE_CONFIRM);
+  if (side.result_cursor == RESULT_RETRY) {
+    side.practice_start_requested = true;
+  } else {
+    side.practice_step = STEP_PART;
+    side.practice_cursor = side.practice.part;
+    side.practice_leave_to = SCENE_PRACTICE;
+  }
+}

@@ -1,0 +1,100 @@
+// The records screen: what the player has achieved on each difficulty, and each boss phase's
+// attempts, captures and timeouts, real play and practice on pages of their own.
+#include <cstdint>
+
+#include "frontend/frontend.h"
+#include "frontend/menu_cursor.h"
+#include "frontend/side_screens.h"
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/records.h"
+#include "shell/scenes.h"
+#include "shell/sound.h"
+
+namespace {
+
+enum RecordsPage { PAGE_PLAY, PAGE_PRACTICE, RECORDS_PAGES };
+
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr int HEADING_Y = 16;
+constexpr int LABEL_X = 40;
+constexpr int COLUMN_X[DIFFICULTY_COUNT] = {330, 480};
+constexpr int ROW_H = 20;
+constexpr int HEADING_X = 10;
+
+void draw_heading(const char* title, int y) {
+  pf->DrawText(LABEL_X, y, title, assets.color_white);
+  pf->DrawText(COLUMN_X[0], y, "Normal", assets.color_white);
+  pf->DrawText(COLUMN_X[1], y, "Hard", assets.color_white);
+}
+
+void draw_play_rows(int y) {
+  struct Row {
+    const char* label;
+    uint32_t PlayRecords::*field;
+  };
+  const Row rows[] = {
+      {"Plays", &PlayRecords::plays},
+      {"Stage clears", &PlayRecords::clears},
+      {"Clears without losing a ship", &PlayRecords::clears_without_miss},
+      {"Clears without a bomb", &PlayRecords::clears_without_bomb},
+      {"Most graze in a play", &PlayRecords::best_graze},
+  };
+  for (const Row& row : rows) {
+    pf->DrawText(LABEL_X, y, row.label, assets.color_white);
+    for (int d = 0; d < DIFFICULTY_COUNT; ++d)
+      pf->DrawTextFormat(COLUMN_X[d], y, assets.color_white, "%u",
+                         player_records.play[d].*row.field);
+    y += ROW_H;
+  }
+  pf->DrawText(LABEL_X, y, "Time played", assets.color_white);
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
+    const uint32_t seconds = player_records.play[d].frames_played / FRAMES_PER_SECOND;
+    pf->DrawTextFormat(COLUMN_X[d], y, assets.color_white, "%u:%02u:%02u", seconds / 3600,
+                       seconds / 60 % 60, seconds % 60);
+  }
+}
+
+void draw_phase_rows(int kind, int y) {
+  pf->DrawText(LABEL_X, y, "each: tries / captured / timed out", assets.color_white);
+  y += ROW_H;
+  for (int phase = 0; phase < BOSS_PHASE_COUNT; ++phase) {
+    pf->DrawTextFormat(LABEL_X, y, assets.color_white, "Boss phase %d", phase + 1);
+    for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
+      const PhaseRecords& r = player_records.phase[kind][d][phase];
+      pf->DrawTextFormat(COLUMN_X[d], y, assets.color_white, "%u / %u / %u", r.attempts, r.captures,
+                         r.timeouts);
+    }
+    y += ROW_H;
+  }
+}
+
+}  // namespace
+
+void records_step() {
+  side.records_page += cursor_move(right_pressed(), left_pressed());
+  wrap_cursor(side.records_page, 0, RECORDS_PAGES - 1);
+
+  pf->DrawImage(HEADING_X, HEADING_Y, assets.img_title_extra[2], 1);
+  int y = 80;
+  if (side.records_page == PAGE_PLAY) {
+    draw_heading("Play", y);
+    draw_play_rows(y + ROW_H + 4);
+    y += 8 * ROW_H;
+    draw_heading("Boss phases", y);
+    draw_phase_rows(RECORDS_REAL, y + ROW_H + 4);
+  } else {
+    draw_heading("Practice", y);
+    draw_phase_rows(RECORDS_PRACTICE, y + ROW_H + 4);
+  }
+  pf->DrawTextFormat(40, 456, assets.color_white, "←→: page %d / %d    X: back",
+                     side.records_page + 1, RECORDS_PAGES);
+
+  if (cancel_pressed() || confirm_pressed()) {
+    request_se(SE_CONFIRM);
+    g.title_cnt = 0;
+    g.menu_cursor = 0;
+    g.func_state = SCENE_TITLE;
+  }
+}

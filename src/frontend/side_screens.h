@@ -1,0 +1,90 @@
+// The screens beside the game: practice, the replay list and the records. What they remember
+// between frames is kept here, outside the game record, whose layout replays keep: choosing,
+// watching and leaving these screens never changes a byte that a play starts from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/replay_list.h"
+
+// What a practice play covers.
+enum PracticePart {
+  PART_STAGE,             // the stage from its beginning until the boss comes
+  PART_FIRST_APPEARANCE,  // the boss's first appearance, all its phases
+  PART_PHASE_FIRST,       // boss phase 1 (index 0) .. 7: one attack
+  PRACTICE_PARTS = PART_PHASE_FIRST + 7,
+};
+
+// How a practice play ended.
+enum PracticeResult {
+  RESULT_NONE,
+  RESULT_CAPTURED,  // beaten without a bomb
+  RESULT_BEATEN,    // beaten with a bomb
+  RESULT_TIMED_OUT,
+  RESULT_LOST,     // a ship was lost
+  RESULT_REACHED,  // the stage part reached the boss
+};
+
+struct PracticeChoice {
+  int difficulty;
+  int part;   // PracticePart
+  int power;  // shot power at the start
+};
+
+struct SideState {
+  int records_page;
+  // Choosing a practice: which step (PracticeStep) and the cursor on it.
+  int practice_step;
+  int practice_cursor;
+  PracticeChoice practice;
+  bool practice_active;           // a practice play (or its result) is under way
+  bool practice_start_requested;  // the loop builds the part's start and begins it
+  int practice_leave_to;  // when not 0: the loop puts the game back as it was before practice
+                          // and goes to this scene
+  int practice_result;    // PracticeResult
+  int result_cursor;
+  // The replay list: made when the screen opens, the cursor and the first row shown, and the
+  // delete question.
+  std::vector<ReplayEntry> replays;
+  int replay_cursor;
+  int replay_top;
+  bool delete_open;
+  int delete_cursor;
+  std::string watch_request;   // the loop begins watching this replay
+  bool watch_request_is_demo;  // ... as the title's demo
+  int title_idle;              // title frames without a key or button held
+};
+
+// Where the PRACTICE and REPLAY marks go: between the logo and the HUD box.
+constexpr int PLAY_MARK_X = 496, PLAY_MARK_Y = 196;
+
+extern SideState side;
+// Where the replay list looks; the game sets its data folder's replays/, the runner its working
+// folder's.
+extern std::string replays_folder;
+// The demo the title shows when left alone: a replay shipped with the assets.
+extern std::string demo_file;
+constexpr const char* DEMO_FILE_NAME = "demo/demo.zrp";  // in the asset folder
+// Title frames without input before the demo starts (about 30 seconds).
+constexpr int DEMO_IDLE_FRAMES = 1800;
+// Opens every practice start whatever the records say (for tests and trying things out).
+extern bool practice_all_open;
+
+// Sets up the screen of `scene` as the title enters it.
+void enter_side_screen(int scene);
+
+void records_step();
+void practice_menu_step();
+void practice_result_step();
+// The PRACTICE mark over the HUD while a practice plays.
+void draw_practice_mark();
+void replays_step();
+// Counts the title's idle frames and asks for the demo when they are enough (and it exists).
+void title_idle_step();
+// Reads the replay folder into the list (when the title opens it).
+void open_replay_list();
+
+// Whether the start of `part` on `difficulty` is open: the stage always; a phase once a real play
+// on that difficulty reached it; everything once the stage was cleared on it.
+bool practice_part_open(int difficulty, int part);

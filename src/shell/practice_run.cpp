@@ -1,0 +1,182 @@
+#include "shell/practice_run.h"
+
+#include <cstdio>
+
+#include "frontend/side_screens.h"
+#include "platform/null_platform.h"
+#include "platform/platform.h"
+#include "shell/play_options.h"
+#include "player/ship.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+#include "shell/random.h"
+#include "shell/resets.h"
+#include "shell/scenes.h"
+#include "shell/sound.h"
+
+namespace {
+
+// The way to a start inside the game is always played with the same random numbers, so a part
+// starts the same every time; the practice itself plays on with the program's own.
+constexpr uint64_t APPROACH_SEED = 1;
+// Far more than the whole stage takes.
+constexpr int APPROACH_FRAMES_MAX = 30000;
+constexpr int FULL_STOCK = 2;  // lives and bombs, as a play starts
+
+// A platform on which the approach draws, sounds and waits for nothing, with the shot held.
+class ApproachPlatform : public NullPlatform {
+ public:
+  ApproachPlatform() { keys[KEY_Z] = 1; }
+  bool DrawsAnything() const override { return false; }
+};
+
+// The part's first frame and the game as the title left it; made once, copied, never allocated.
+Game part_start;
+Game before_practice;
+bool before_practice_kept = false;
+
+int part_phase(int part) {
+  return part == PART_FIRST_APPEARANCE ? 0 : part - PART_PHASE_FIRST;
+}
+
+// The frame the phase has just begun: the boss's step that began it has run once.
+bool phase_begun(int phase) {
+  return g.boss_active == 1 && g.boss_phase == phase && g.boss_state == BOSS_PAUSE &&
+         g.boss_cnt == 1;
+}
+
+void approach(int phase) {
+  Platform* const real = pf;
+  const bool god = god_mode;
+  const InputFrame input = input_read;
+  const int global_frame = g.global_frame;
+  ApproachPlatform quiet;
+  pf = &quiet;
+  god_mode = true;
+  seed_random(APPROACH_SEED);
+  int frames = 0;
+  while (!phase_begun(phase) && frames < APPROACH_FRAMES_MAX) {
+    sample_input();
+    for (int& request : g.se_request) request = 0;
+    play_frame();
+    g.global_frame += 1;
+    frames += 1;
+  }
+  pf = real;
+  god_mode = god;
+  input_read = input;
+  g.global_frame = global_frame;
+  for (int& hold : g.key_hold) hold = 0;
+  for (int& hold : g.pad_hold) hold = 0;
+  for (int& request : g.se_request) request = 0;
+  if (!phase_begun(phase))
+    fprintf(stderr, "Zentarok: the practice start was not reached in %d frames.\n", frames);
+}
+
+void show_result() {
+  const Player& p = g.player;
+  const int part = side.practice.part;
+  int result = RESULT_NONE;
+  if (p.state == SHIP_RESPAWN_GLIDE || g.game_over != 0) {
+    result = RESULT_LOST;
+  } else if (part == PART_STAGE) {
+    result = RESULT_REACHED;
+  } else if (g.boss_hp > 0) {
+    result = RESULT_TIMED_OUT;
+  } else {
+    result = p.bombs < FULL_STOCK ? RESULT_BEATEN : RESULT_CAPTURED;
+  }
+  side.practice_result = result;
+  side.result_cursor = 0;
+  // The last frame is still in the drawing target: it stays behind the result.
+  pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+  stop_music();
+  g.func_state = SCENE_PRACTICE_RESULT;
+}
+
+void leave_practice(int scene) {
+  const int global_frame = g.global_frame;
+  g = before_practice;
+  g.global_frame = global_frame;
+  for (int& hold : g.key_hold) hold = 0;
+  for (int& hold : g.pad_hold) hold = 0;
+  g.func_state = scene;
+  side.practice_active = false;
+  before_practice_kept = false;
+}
+
+}  // namespace
+
+void practice_build_start() {
+  const PracticeChoice& c = side.practice;
+  const uint64_t rng = g.rng_state;
+  init_play_data();
+  play_reset();
+  g.difficulty = c.difficulty;
+  g.player.hp = player_hp_max();
+  if (c.part != PART_STAGE) approach(part_phase(c.part));
+  g.rng_state = rng;
+  Player& p = g.player;
+  p.state = SHIP_NORMAL;
+  p.cnt = 0;
+  p.invincible = 0;
+  p.lives = FULL_STOCK;
+  p.bombs = FULL_STOCK;
+  p.hp = player_hp_max();
+  p.power = c.power;
+  p.graze = 0;
+  p.extend_done = 0;
+  p.hp_warned = 0;
+  g.game_over = 0;
+  g.bright_level = 255;
+  g.func_state = SCENE_PLAY;
+}
+
+bool practice_part_over() {
+  if (!side.practice_active || (g.func_state != SCENE_PLAY && g.func_state != SCENE_PAUSE))
+    return false;
+  if (g.player.state == SHIP_RESPAWN_GLIDE || g.game_over != 0) return true;
+  const int part = side.practice.part;
+  if (part == PART_STAGE) return g.boss_active == 1;
+  if (part == PART_FIRST_APPEARANCE) return g.boss_active == 0;
+  return !(g.boss_active == 1 && g.boss_phase == part_phase(part));
+}
+
+PracticeReplace practice_play_replaced() {
+  if (side.practice_start_requested) return PracticeReplace::Retry;
+  return side.practice_leave_to != 0 ? PracticeReplace::Leave : PracticeReplace::None;
+}
+
+void practice_between_iterations() {
+  if (side.practice_start_requested) {
+    side.practice_start_requested = false;
+    side.practice_result = RESULT_NONE;
+    if (!before_practice_kept) {
+      before_practice = g;
+      before_practice_kept = true;
+    }
+    if (!side.practice_active) {
+      // The first start of this choice: built once, then copied for every retry.
+      practice_build_start();
+      part_start = g;
+      side.practice_active = true;
+    } else {
+      const uint64_t rng = g.rng_state;
+      const int global_frame = g.global_frame;
+      g = part_start;
+      g.rng_state = rng;
+      g.global_frame = global_frame;
+    }
+    resume_music();
+    return;
+  }
+  if (side.practice_leave_to != 0) {
+    const int scene = side.practice_leave_to;
+    side.practice_leave_to = 0;
+    if (before_practice_kept) leave_practice(scene);
+    return;
+  }
+  if (g.func_state == SCENE_PLAY && practice_part_over()) show_result();
+}

@@ -1,0 +1,121 @@
+#include "shell/records_keeper.h"
+
+#include <algorithm>
+
+#include "shell/game.h"
+#include "shell/practice_run.h"
+#include "shell/replay_recorder.h"
+#include "shell/replay_watch.h"
+#include "shell/scenes.h"
+
+namespace {
+
+// The bomb's clock is 1 in the frame it goes off.
+bool bomb_went_off() {
+  return g.bomb_active == 1 && g.bomb_cnt == 1;
+}
+
+bool difficulty_known(int d) {
+  return d >= 0 && d < DIFFICULTY_COUNT;
+}
+
+}  // namespace
+
+void RecordsKeeper::before_iteration() {
+  // A replay being watched counts for nothing.
+  if (replay_watch_active()) return;
+  scene_before_ = g.func_state;
+  ship_state_before_ = g.player.state;
+  // A practice retried or left from its pause menu ends there; its attack counts as tried only.
+  if (in_play_ && practice_play_replaced() != PracticeReplace::None) play_ended(false);
+}
+
+void RecordsKeeper::play_started() {
+  in_play_ = true;
+  difficulty_ = g.difficulty;
+  missed_ = false;
+  bombed_ = false;
+  best_graze_ = 0;
+  phase_ = -1;
+  if (!practice_ && difficulty_known(difficulty_)) records_.play[difficulty_].plays += 1;
+}
+
+void RecordsKeeper::play_ended(bool cleared) {
+  in_play_ = false;
+  phase_ = -1;
+  if (practice_ || !difficulty_known(difficulty_)) return;
+  PlayRecords& r = records_.play[difficulty_];
+  r.best_graze = std::max(r.best_graze, static_cast<uint32_t>(best_graze_));
+  if (!cleared) return;
+  r.clears += 1;
+  r.clears_without_miss += missed_ ? 0 : 1;
+  r.clears_without_bomb += bombed_ ? 0 : 1;
+}
+
+void RecordsKeeper::phase_step(bool play_over) {
+  const bool attacking = g.boss_active == 1 && g.boss_state == BOSS_ATTACKING;
+  if (phase_ >= 0 && !(attacking && g.boss_phase == phase_)) {
+    // The attack is over. A play left mid-attack (a retry, the title, the last ship lost) counts
+    // only as the attempt it was.
+    PhaseRecords& r = records_.phase[practice_][difficulty_][phase_];
+    if (!play_over) {
+      // The next phase's start resets the attack clock but leaves the hit points as they were:
+      // hit points left mean the time ran out.
+      if (g.boss_hp <= 0) {
+        r.captures += (phase_missed_ || phase_bombed_) ? 0 : 1;
+      } else {
+        r.timeouts += 1;
+      }
+    }
+    phase_ = -1;
+  }
+  if (phase_ < 0 && attacking && !play_over && g.boss_phase >= 0 &&
+      g.boss_phase < BOSS_PHASE_COUNT) {
+    phase_ = g.boss_phase;
+    phase_missed_ = false;
+    phase_bombed_ = false;
+    records_.phase[practice_][difficulty_][phase_].attempts += 1;
+  }
+}
+
+bool RecordsKeeper::after_iteration() {
+  if (replay_watch_active()) return false;
+  if (!in_play_) {
+    // The play's first frame runs in the next iteration.
+    if (g.func_state == SCENE_PLAY) play_started();
+    return false;
+  }
+  if (!difficulty_known(difficulty_)) return false;
+
+  if (scene_before_ == SCENE_PLAY) {
+    // A play frame ran.
+    if (!practice_) records_.play[difficulty_].frames_played += 1;
+    const bool lost =
+        g.player.state == SHIP_RESPAWN_GLIDE && ship_state_before_ != SHIP_RESPAWN_GLIDE;
+    const bool bombed = bomb_went_off();
+    missed_ = missed_ || lost;
+    bombed_ = bombed_ || bombed;
+    phase_missed_ = phase_missed_ || lost;
+    phase_bombed_ = phase_bombed_ || bombed;
+    best_graze_ = std::max(best_graze_, g.player.graze);
+  }
+  ReplayEnd why = ReplayEnd::Title;
+  const bool over = ::play_ended(scene_before_, why);
+  // A phase that ends in the very iteration the stage is cleared still counts.
+  phase_step(over && why != ReplayEnd::StageClear);
+  if (!over) return false;
+  play_ended(why == ReplayEnd::StageClear);
+  // A retry begins the next play at once.
+  if (g.func_state == SCENE_PLAY) play_started();
+  return true;
+}
+
+void RecordsKeeper::after_iteration_saving() {
+  if (after_iteration() && !records_file.empty()) save_records(records_file, records_);
+}
+
+void RecordsKeeper::loop_ended() {
+  if (!in_play_) return;
+  play_ended(false);
+  if (!records_file.empty()) save_records(records_file, records_);
+}

@@ -1,0 +1,59 @@
+#include "shell/replay_list.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "shell/replay_folder.h"
+
+namespace {
+
+constexpr uint32_t ITERATIONS_PER_SECOND = 60;
+
+// "20261213-174503-2.zrp" -> "2026-12-13 17:45:03"; the folder's listing has checked the shape.
+std::string when_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.size() < 15) return name;
+  return name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2) + " " +
+         name.substr(9, 2) + ":" + name.substr(11, 2) + ":" + name.substr(13, 2);
+}
+
+}  // namespace
+
+std::vector<ReplayEntry> list_replays(const std::string& folder, size_t most) {
+  std::vector<std::string> files = replays_oldest_first(folder);
+  std::reverse(files.begin(), files.end());
+  if (files.size() > most) files.resize(most);
+  std::vector<ReplayEntry> entries;
+  entries.reserve(files.size());
+  Replay replay;
+  for (const std::string& path : files) {
+    ReplayEntry e;
+    e.path = path;
+    e.when = when_of(path);
+    std::string error;
+    if (read_replay_file(path, replay, error)) {
+      e.state = ReplayState::Playable;
+      e.difficulty = replay.difficulty;
+      e.end = replay.end;
+      e.iterations = replay.iterations;
+    } else {
+      e.state = error.find("version") != std::string::npos ? ReplayState::OtherVersion
+                                                           : ReplayState::Damaged;
+      e.reason = error;
+    }
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+std::string replay_length_text(uint32_t iterations) {
+  const uint32_t seconds = iterations / ITERATIONS_PER_SECOND;
+  char text[32];
+  if (seconds >= 3600) {
+    snprintf(text, sizeof text, "%u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  } else {
+    snprintf(text, sizeof text, "%u:%02u", seconds / 60, seconds % 60);
+  }
+  return text;
+}

@@ -1,0 +1,30 @@
+// The saved replays as the Replays screen lists them: newest first, each read and checked once
+// when the list is made (never during play), a file this version cannot play kept with the reason
+// and a damaged one marked as such.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/replay_file.h"
+
+enum class ReplayState { Playable, OtherVersion, Damaged };
+
+struct ReplayEntry {
+  std::string path;
+  ReplayState state = ReplayState::Damaged;
+  std::string reason;  // why it cannot be played
+  // From the file's name: "2026-12-13 17:45:03".
+  std::string when;
+  // From the file, when it could be read.
+  int difficulty = -1;
+  ReplayEnd end = ReplayEnd::Title;
+  uint32_t iterations = 0;
+};
+
+// At most `most` replays of the folder, newest first.
+std::vector<ReplayEntry> list_replays(const std::string& folder, size_t most);
+
+// "1:23" (minutes and seconds of play at 60 iterations a second); hours when there are any.
+std::string replay_length_text(uint32_t iterations);

@@ -1,0 +1,292 @@
+#include "shell/replay_watch.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "frontend/side_screens.h"
+#include "platform/platform.h"
+#include "shell/play_options.h"
+#include "shell/assets.h"
+#include "shell/game.h"
+#include "shell/input.h"
+#include "shell/invariants.h"
+#include "shell/main_loop.h"
+#include "shell/pacing.h"
+#include "shell/replay_file.h"
+#include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+
+namespace {
+
+enum WatchMenu { MENU_RESUME, MENU_RESTART, MENU_BACK, MENU_ITEMS };
+
+constexpr int FAST = 2, FASTER = 4;
+// A recorded pause menu is run through unseen, at most this many iterations in one shown frame.
+constexpr int UNSEEN_PER_FRAME = 600;
+// The last screen stays this long unless a key is pressed.
+constexpr int LAST_SCREEN_FRAMES = 300;
+constexpr int DIM_LEVEL = 140;
+
+// The watch's own keys, read from the real keyboard, apart from the replay's input.
+enum WatchKey {
+  KEY_PAUSE_ESC,
+  KEY_PAUSE_SPACE,
+  KEY_CONFIRM,
+  KEY_TWICE,
+  KEY_FOUR,
+  KEY_UP_ARROW,
+  KEY_DOWN_ARROW,
+  WATCH_KEYS
+};
+constexpr int kWatchKeyCode[WATCH_KEYS] = {KEY_ESCAPE, KEY_SPACE, KEY_Z,   KEY_Z,
+                                           KEY_X,      KEY_UP,    KEY_DOWN};
+
+struct Watch {
+  bool active = false;
+  Replay replay;
+  uint32_t done = 0;
+  bool paused = false;
+  int menu = MENU_RESUME;
+  bool ended = false;
+  int ended_frames = 0;
+  int hold[WATCH_KEYS] = {};
+  bool any_new_press = false;
+  Game before;  // the record as the list left it
+  ConfigData config_before{};
+  int speed = 1;
+  bool demo = false;  // the title's demo: any key ends it, and it goes back to the title
+};
+
+Watch watch;
+std::optional<ReplayInput> input;
+
+// The watch's own sounds go straight to the platform: the replay's record stays untouched.
+void menu_sound(int id) {
+  pf->PlaySound(assets.se_handle[id], PLAY_BACK, 1);
+}
+
+bool pressed(WatchKey k) {
+  return watch.hold[k] == 1;
+}
+
+void read_own_keys() {
+  char keys[KEY_COUNT] = {};
+  pf->GetAllKeyStates(keys);
+  watch.any_new_press = false;
+  for (int k = 0; k < WATCH_KEYS; ++k) {
+    watch.hold[k] = keys[kWatchKeyCode[k]] != 0 ? watch.hold[k] + 1 : 0;
+  }
+  static int all[KEY_COUNT];
+  for (int code = 0; code < KEY_COUNT; ++code) {
+    all[code] = keys[code] != 0 ? all[code] + 1 : 0;
+    if (all[code] == 1) watch.any_new_press = true;
+  }
+}
+
+bool restore_start(std::string& error) {
+  if (!place_replay_start(watch.replay, error)) return false;
+  input.emplace(watch.replay);
+  watch.done = 0;
+  watch.paused = false;
+  watch.ended = false;
+  resume_music();
+  return true;
+}
+
+void leave() {
+  stop_music();
+  replay_input = nullptr;
+  pacing_skip = false;
+  const int global_frame = g.global_frame;
+  g = watch.before;
+  g.global_frame = global_frame;
+  for (int& hold : g.key_hold) hold = 0;
+  for (int& hold : g.pad_hold) hold = 0;
+  config = watch.config_before;
+  apply_volumes();
+  god_mode = false;
+  pacing = Pacing{};
+  watch.active = false;
+  if (watch.demo) {
+    g.func_state = SCENE_TITLE;
+    g.title_music_started = 0;  // the title's music starts again
+  } else {
+    g.func_state = SCENE_REPLAYS;
+  }
+}
+
+bool begin(const std::string& path, bool demo) {
+  std::string error;
+  if (!read_replay_file(path, watch.replay, error)) {
+    fprintf(stderr, "Zentarok: cannot play %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  watch.before = g;
+  watch.config_before = config;
+  pf->StopSound(assets.bgm_title);
+  if (!restore_start(error)) {
+    fprintf(stderr, "Zentarok: cannot play %s: %s\n", path.c_str(), error.c_str());
+    g = watch.before;
+    config = watch.config_before;
+    apply_volumes();
+    god_mode = false;
+    return false;
+  }
+  watch.active = true;
+  watch.demo = demo;
+  watch.menu = MENU_RESUME;
+  for (int& h : watch.hold) h = 0;
+  return true;
+}
+
+// One of the replay's iterations; false when the window closed.
+bool replay_iteration(bool last_of_frame) {
+  replay_input = input->next();
+  pacing_skip = !last_of_frame;
+  const bool ok = main_loop_iteration();
+  pacing_skip = false;
+  replay_input = nullptr;
+  watch.done += 1;
+  if (watch.done >= watch.replay.iterations) {
+    watch.ended = true;
+    watch.ended_frames = 0;
+    pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+  }
+  return ok;
+}
+
+void draw_mark() {
+  if (watch.demo) {
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, "DEMO", assets.color_white);
+  } else if (watch.speed > 1) {
+    pf->DrawTextFormat(PLAY_MARK_X, PLAY_MARK_Y, assets.color_white, "REPLAY  %dx", watch.speed);
+  } else {
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, "REPLAY", assets.color_white);
+  }
+}
+
+void dim() {
+  pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
+  pf->DrawRect(0, 0, SCREEN_W, SCREEN_H, assets.color_black, 1);
+  pf->SetBlendMode(BLEND_NONE, 0);
+}
+
+void paused_frame() {
+  pf->DrawImage(0, 0, assets.img_capture, 0);
+  dim();
+  if (pressed(KEY_DOWN_ARROW)) {
+    watch.menu = (watch.menu + 1) % MENU_ITEMS;
+    menu_sound(SE_SELECT);
+  } else if (pressed(KEY_UP_ARROW)) {
+    watch.menu = (watch.menu + MENU_ITEMS - 1) % MENU_ITEMS;
+    menu_sound(SE_SELECT);
+  }
+  const char* items[MENU_ITEMS] = {"Resume", "Restart", "Back to list"};
+  pf->DrawImage(0, 200 + 40 * watch.menu - 14, assets.img_menu[0], 1);
+  for (int k = 0; k < MENU_ITEMS; ++k) pf->DrawText(60, 200 + 40 * k, items[k], assets.color_white);
+  draw_mark();
+  if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE)) {
+    watch.paused = false;
+    return;
+  }
+  if (!pressed(KEY_CONFIRM)) return;
+  menu_sound(SE_CONFIRM);
+  watch.paused = false;
+  std::string error;
+  if (watch.menu == MENU_RESTART) {
+    stop_music();
+    restore_start(error);
+  } else if (watch.menu == MENU_BACK) {
+    leave();
+  }
+}
+
+}  // namespace
+
+bool place_replay_start(const Replay& replay, std::string& error) {
+  std::memcpy(static_cast<void*>(&g), replay.start_state.data(), sizeof g);
+  config = replay.settings;
+  god_mode = replay.god;
+  pacing = Pacing{};
+  char why[160] = {};
+  if (g.func_state != SCENE_PLAY || !check_game_invariants(why, sizeof why)) {
+    error = std::string("its game state is not a frame of a play") +
+            (why[0] != 0 ? std::string(" (") + why + ")" : std::string());
+    return false;
+  }
+  if (game_digest() != replay.start_hash) {
+    error = "its game state does not match its hash";
+    return false;
+  }
+  apply_volumes();
+  return true;
+}
+
+bool replay_watch_active() {
+  return watch.active;
+}
+
+WatchView replay_watch_view() {
+  return {watch.done, watch.replay.iterations, watch.speed, watch.paused, watch.ended};
+}
+
+bool replay_watch_between_iterations() {
+  if (!side.watch_request.empty()) {
+    const std::string path = side.watch_request;
+    const bool demo = side.watch_request_is_demo;
+    side.watch_request.clear();
+    side.watch_request_is_demo = false;
+    begin(path, demo);
+  }
+  return watch.active;
+}
+
+bool replay_watch_frame() {
+  if (pf->PumpMessages() != 0) return false;
+  read_own_keys();
+  if (watch.demo && watch.any_new_press) {
+    // Any key takes the demo back to the title.
+    leave();
+    return true;
+  }
+  if (watch.ended) {
+    if (pf->ClearScreen() != 0) return false;
+    pf->DrawImage(0, 0, assets.img_capture, 0);
+    draw_mark();
+    pacing_step();
+    if (watch.any_new_press || ++watch.ended_frames >= LAST_SCREEN_FRAMES) leave();
+    return true;
+  }
+  if (!watch.paused && (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE))) {
+    // The frame on screen stays behind the menu (it is still in the drawing target).
+    watch.paused = true;
+    watch.menu = MENU_RESUME;
+    menu_sound(SE_SELECT);
+    pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+    for (int& h : watch.hold) h += h > 0 ? 1 : 0;  // the same press does not resume it at once
+  }
+  if (watch.paused) {
+    if (pf->ClearScreen() != 0) return false;
+    paused_frame();
+    pacing_step();
+    return true;
+  }
+  watch.speed = watch.demo                  ? 1
+                : watch.hold[KEY_FOUR] > 0  ? FASTER
+                : watch.hold[KEY_TWICE] > 0 ? FAST
+                                            : 1;
+  for (int k = 0; k < watch.speed && !watch.ended; ++k) {
+    // Pictures of the iterations in between are drawn over: the last one is shown.
+    if (!replay_iteration(k + 1 == watch.speed)) return false;
+    // The play's own pause menu is passed through unseen: a replay shows the play.
+    for (int unseen = 0; unseen < UNSEEN_PER_FRAME && !watch.ended && g.func_state == SCENE_PAUSE &&
+                         g.game_over == 0;
+         ++unseen) {
+      if (!replay_iteration(false)) return false;
+    }
+  }
+  draw_mark();
+  return true;
+}

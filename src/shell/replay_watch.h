@@ -1,0 +1,31 @@
+// Watching a saved replay in the game: its recorded input drives the game record from the play's
+// first frame, with a REPLAY mark, a pause menu (Resume, Restart, Back to list), 2x and 4x while
+// a key is held, and the play's own last screen before the list comes back. Nothing of it is
+// recorded, counted or saved; leaving puts back the record and settings as the list left them.
+#pragma once
+
+#include <string>
+
+struct Replay;
+// Puts the replay's first frame in place: its game record, settings (volumes applied) and god
+// mode. False with the reason when the record is not one of a play by the game's rules (a damaged
+// or doctored file); a practice starts inside the stage, so any play frame may be the first.
+bool place_replay_start(const Replay& replay, std::string& error);
+
+// At the top of each iteration: begins a watch the replay list asked for. True while a replay is
+// watched (then replay_watch_frame runs instead of the iteration).
+bool replay_watch_between_iterations();
+bool replay_watch_active();
+
+// What the watch is doing, for the runner's dump.
+struct WatchView {
+  unsigned done;  // iterations of the replay played so far
+  unsigned iterations;
+  int speed;
+  bool paused;
+  bool ended;  // showing the play's last screen
+};
+WatchView replay_watch_view();
+// One shown frame of the watched replay: 1, 2 or 4 of its iterations, or its pause menu, or its
+// last screen. False when the window closed.
+bool replay_watch_frame();

@@ -1,0 +1,148 @@
+// Practice through the runner: each start inside the game is the state the full game reaches
+// there, a part ends with its result, and Retry starts it over at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/side_screens.h"
+#include "scenario/run_helper.h"
+#include "shell/scenes.h"
+
+namespace {
+
+std::string line(int iter, const char* keys) {
+  return std::to_string(iter) + " " + keys + "\n";
+}
+
+// From the title: Practice, normal, the part, `rights` steps of power, start. `start` is the
+// iteration of the confirm that starts it.
+std::string practice_script(int part, int rights, int& start) {
+  std::string s = line(10, "Down") + line(12, "Down") + line(14, "Down") + line(16, "Z");
+  s += line(18, "Z");  // normal
+  int t = 20;
+  for (int k = 0; k < part; ++k, t += 2) s += line(t, "Down");
+  s += line(t, "Z");
+  t += 2;
+  for (int k = 0; k < rights; ++k, t += 2) s += line(t, "Right");
+  s += line(t, "Z");
+  start = t;
+  return s;
+}
+
+const JsonValue* first_play_frame_with_boss_cnt(const std::vector<JsonValue>& frames, int phase,
+                                                int cnt) {
+  for (const JsonValue& f : frames) {
+    const JsonValue& boss = f["boss"];
+    if (f["func_state"].as_int() == SCENE_PLAY && boss["active"].as_int() == 1 &&
+        boss["phase"].as_int() == phase && boss["state"].as_int() == 1 &&
+        boss["cnt"].as_int() == cnt)
+      return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(PracticeScenario, EachPhaseStartsAsTheFullGameReachesIt) {
+  // The full game: the whole stage with the shot held, never hit.
+  ScenarioRun full;
+  const RunOutput whole =
+      full.run("10 Z\n12 Z\n20-18000 Z\n", {"--frames", "18000", "--god", "--no-render"});
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  constexpr int CNT = 20;  // well inside the pause before the attack
+  for (int phase = 0; phase < 7; ++phase) {
+    SCOPED_TRACE("phase " + std::to_string(phase + 1));
+    const JsonValue* reference = first_play_frame_with_boss_cnt(whole.frames, phase, CNT);
+    ASSERT_NE(reference, nullptr);
+    ScenarioRun run;
+    int start = 0;
+    const RunOutput out = run.run(practice_script(PART_PHASE_FIRST + phase, 0, start),
+                                  {"--frames", "120", "--practice-all-open", "--no-render"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    const JsonValue* practised = first_play_frame_with_boss_cnt(out.frames, phase, CNT);
+    ASSERT_NE(practised, nullptr);
+    const JsonValue& a = (*reference)["boss"];
+    const JsonValue& b = (*practised)["boss"];
+    for (const char* field : {"hp", "hp_max", "state", "time", "wait", "moving", "defeats"})
+      EXPECT_EQ(a[field].as_int(), b[field].as_int()) << field;
+    for (const char* field : {"x", "y"}) EXPECT_EQ(a[field].number, b[field].number) << field;
+    EXPECT_EQ((*reference)["stage_frame"].as_int(), (*practised)["stage_frame"].as_int());
+    const JsonValue& ship_a = (*reference)["player"];
+    const JsonValue& ship_b = (*practised)["player"];
+    for (const char* field : {"x", "y"})
+      EXPECT_EQ(ship_a[field].number, ship_b[field].number) << field;
+    EXPECT_EQ(ship_b["state"].as_int(), 0);
+    // Full stock, whatever the full game had by then.
+    EXPECT_EQ(ship_b["lives"].as_int(), 2);
+    EXPECT_EQ(ship_b["bombs"].as_int(), 2);
+    EXPECT_EQ(ship_b["hp"].as_int(), 50);
+    EXPECT_EQ((*practised)["practice"]["part"].as_int(), PART_PHASE_FIRST + phase);
+  }
+}
+
+TEST(PracticeScenario, ACapturedPhaseShowsItsResultAndRetryStartsItOver) {
+  ScenarioRun run;
+  int start = 0;
+  // Phase 1 at full power with the shot held, let go for one frame in every 50 so that a press
+  // reaches the result screen: beaten without a bomb.
+  std::string script = practice_script(PART_PHASE_FIRST, 30, start);
+  for (int t = start + 2; t < 3000; t += 50)
+    script += std::to_string(t) + "-" + std::to_string(t + 48) + " Z\n";
+  const RunOutput out = run.run(script, {"--frames", "3000", "--practice-all-open", "--god",
+                                         "--no-render", "--dump-every", "1"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const std::vector<JsonValue>& f = out.frames;
+  ASSERT_EQ(f[start + 1]["func_state"].as_int(), SCENE_PLAY);
+  EXPECT_EQ(f[start + 1]["player"]["power"].as_int(), 300);
+  size_t result_at = 0;
+  for (size_t i = start; i < f.size() && result_at == 0; ++i)
+    if (f[i]["func_state"].as_int() == SCENE_PRACTICE_RESULT) result_at = i;
+  ASSERT_NE(result_at, 0u) << "the part never ended";
+  EXPECT_EQ(f[result_at]["practice"]["result"].as_int(), RESULT_CAPTURED);
+  EXPECT_EQ(f[result_at - 1]["boss"]["phase"].as_int(), 1) << "ended when the next phase began";
+  // The next press of Z on the result is Retry, which puts the part back at once.
+  size_t again_at = 0;
+  for (size_t i = result_at; i < f.size() && again_at == 0; ++i)
+    if (f[i]["func_state"].as_int() == SCENE_PLAY) again_at = i;
+  ASSERT_NE(again_at, 0u) << "no retry";
+  EXPECT_LE(again_at, result_at + 51);
+  const JsonValue& again = f[again_at];
+  EXPECT_EQ(again["boss"]["phase"].as_int(), 0);
+  EXPECT_EQ(again["boss"]["state"].as_int(), 1);
+  EXPECT_EQ(again["boss"]["cnt"].as_int(), f[start + 1]["boss"]["cnt"].as_int());
+  EXPECT_EQ(again["practice"]["result"].as_int(), RESULT_NONE);
+}
+
+TEST(PracticeScenario, TimeoutLostShipAndTheStageReachingTheBoss) {
+  struct Case {
+    const char* what;
+    int part;
+    bool god;
+    int frames;
+    int result;
+  };
+  const Case cases[] = {
+      // No shot: the phase's time runs out.
+      {"timed out", PART_PHASE_FIRST + 3, true, 6400, RESULT_TIMED_OUT},
+      // No shot and no god mode: the last phase's curtain takes a ship.
+      {"lost", PART_PHASE_FIRST + 6, false, 6400, RESULT_LOST},
+      {"stage", PART_STAGE, true, 2600, RESULT_REACHED},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ScenarioRun run;
+    int start = 0;
+    const std::string script = practice_script(k.part, 0, start);
+    std::vector<std::string> args = {"--frames",    std::to_string(k.frames), "--practice-all-open",
+                                     "--no-render", "--dump-every",           "10"};
+    if (k.god) args.push_back("--god");
+    const RunOutput out = run.run(script, args);
+    ASSERT_EQ(out.status, 0) << out.err;
+    int result = -1;
+    for (const JsonValue& f : out.frames)
+      if (f["func_state"].as_int() == SCENE_PRACTICE_RESULT && result < 0)
+        result = f["practice"]["result"].as_int();
+    EXPECT_EQ(result, k.result);
+  }
+}

@@ -1,0 +1,151 @@
+// The Replays screen through the runner: the list newest first with damaged and foreign files
+// kept apart, watching one at 4x with its pause menu and back, and deleting one with the
+// question first. Watching writes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scenario/run_helper.h"
+#include "shell/scenes.h"
+
+namespace {
+
+std::string line(int iter, const char* keys) {
+  return std::to_string(iter) + " " + keys + "\n";
+}
+
+// Title: down four times to Replays, confirm at 18.
+std::string to_the_list() {
+  return line(10, "Down") + line(12, "Down") + line(14, "Down") + line(16, "Down") + line(18, "Z");
+}
+
+std::vector<std::string> files_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ReplaysScenario : public ::testing::Test {
+ protected:
+  ScenarioRun run;
+  std::string folder;
+  std::vector<char> good;
+
+  void SetUp() override {
+    // A short normal play recorded by the runner, 400 iterations.
+    const RunOutput recorded = run.run("10 Z\n12 Z\n14-400 Z\n100-160 Left\n",
+                                       {"--frames", "420", "--no-render", "--dump-every", "420",
+                                        "--record", run.dir.file("p.zrp")});
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    std::ifstream in(run.dir.file("p.zrp"), std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(good.size(), 16u);
+    folder = run.dir.file("replays");
+    std::filesystem::create_directory(folder);
+    write("20261201-100000.zrp", good);
+    write("20261202-100000-2.zrp", good);
+    write("20261202-100000.zrp", good);
+    std::vector<char> foreign = good;
+    foreign[8] = 9;  // another format version
+    write("20261130-100000.zrp", foreign);
+    write("20261203-100000.zrp", std::vector<char>(good.begin(), good.begin() + good.size() / 2));
+    write("notes.txt", {'h', 'i'});  // not a replay: not listed
+  }
+
+  void write(const std::string& name, const std::vector<char>& bytes) const {
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+};
+
+}  // namespace
+
+TEST_F(ReplaysScenario, ListsNewestFirstWithDamagedAndForeignFilesApart) {
+  const RunOutput out = run.run(to_the_list() + line(22, "X"), {"--frames", "26"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  ASSERT_EQ(out.frames[18]["func_state"].as_int(), SCENE_REPLAYS);
+  const JsonValue& list = out.frames[20]["replay_list"];
+  struct Row {
+    const char* when;
+    const char* state;
+  };
+  const Row expected[] = {
+      {"2026-12-03 10:00:00", "damaged"},       {"2026-12-02 10:00:00", "playable"},
+      {"2026-12-02 10:00:00", "playable"},      {"2026-12-01 10:00:00", "playable"},
+      {"2026-11-30 10:00:00", "other version"},
+  };
+  ASSERT_EQ(list["entries"].size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(list["entries"][i]["when"].text, expected[i].when) << i;
+    EXPECT_EQ(list["entries"][i]["state"].text, expected[i].state) << i;
+  }
+  EXPECT_EQ(list["entries"][1]["end"].text, "end of the run");
+  // Recorded from the play's first frame (iteration 13) to the end of the run.
+  EXPECT_EQ(list["entries"][1]["iterations"].as_int(), 420 - 13);
+  // Confirm on the damaged one does nothing; cancel goes back to the title.
+  EXPECT_EQ(out.frames[24]["func_state"].as_int(), SCENE_TITLE);
+}
+
+TEST_F(ReplaysScenario, WatchingAtFourTimesPausesAndGoesBackToTheListWritingNothing) {
+  const std::vector<std::string> before = files_in(folder);
+  // Down to the newest playable one, watch it; hold X (4x) for ten frames, then pause and pick
+  // Back to list (down twice).
+  std::string script = to_the_list() + line(22, "Down") + line(24, "Z");
+  script += "30-39 X\n" + line(50, "Escape") + line(52, "Down") + line(54, "Down") + line(56, "Z");
+  const RunOutput out = run.run(script, {"--frames", "60"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const std::vector<JsonValue>& f = out.frames;
+  ASSERT_TRUE(f[26].has("watch")) << "watching began";
+  const int at_29 = f[29]["watch"]["done"].as_int();
+  EXPECT_EQ(f[30]["watch"]["speed"].as_int(), 4);
+  EXPECT_EQ(f[39]["watch"]["done"].as_int(), at_29 + 40);
+  EXPECT_EQ(f[45]["watch"]["done"].as_int(), at_29 + 40 + 6);
+  EXPECT_EQ(f[50]["watch"]["paused"].as_int(), 1);
+  EXPECT_EQ(f[53]["watch"]["done"].as_int(), f[50]["watch"]["done"].as_int()) << "paused";
+  EXPECT_FALSE(f[56].has("watch"));
+  EXPECT_EQ(f[56]["func_state"].as_int(), SCENE_REPLAYS);
+  EXPECT_EQ(f[56]["replay_list"]["cursor"].as_int(), 1) << "back where it was";
+  EXPECT_EQ(files_in(folder), before);
+  EXPECT_FALSE(run.dir.exists("records.dat"));
+}
+
+TEST_F(ReplaysScenario, AWatchedReplayEndsOnItsLastScreenThenTheList) {
+  // 4x until the end; the last screen stays until a key is pressed.
+  std::string script = to_the_list() + line(22, "Down") + line(24, "Z") + "30-200 X\n";
+  script += line(260, "Z");
+  const RunOutput out = run.run(script, {"--frames", "320"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  int ended_at = -1, back_at = -1;
+  for (size_t i = 24; i < out.frames.size(); ++i) {
+    const JsonValue& f = out.frames[i];
+    if (ended_at < 0 && f.has("watch") && f["watch"]["ended"].as_int() == 1) {
+      ended_at = static_cast<int>(i);
+      EXPECT_EQ(f["watch"]["done"].as_int(), f["watch"]["iterations"].as_int());
+    }
+    if (ended_at >= 0 && back_at < 0 && !f.has("watch")) back_at = static_cast<int>(i);
+  }
+  ASSERT_GT(ended_at, 0);
+  ASSERT_GT(back_at, ended_at);
+  EXPECT_LT(ended_at, 200);
+  EXPECT_EQ(back_at, 260);
+  EXPECT_EQ(out.frames[back_at]["func_state"].as_int(), SCENE_REPLAYS);
+}
+
+TEST_F(ReplaysScenario, DeletingAsksFirst) {
+  // Shift on the newest playable: No (the default) keeps it; again, up to Yes, deletes it.
+  std::string script = to_the_list() + line(22, "Down") + line(24, "LShift") + line(26, "Z");
+  script += line(28, "LShift") + line(30, "Up") + line(32, "Z");
+  const RunOutput out = run.run(script, {"--frames", "36"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.frames[24]["replay_list"]["delete_open"].as_int(), 1);
+  EXPECT_EQ(out.frames[26]["replay_list"]["entries"].size(), 5u);
+  EXPECT_EQ(out.frames[32]["replay_list"]["entries"].size(), 4u);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/20261202-100000-2.zrp"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/20261202-100000.zrp"));
+}
