@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -29,16 +30,33 @@ struct Found {
 
 // The replays in the folder with the start time each one records, oldest first. Only regular
 // files of this game's replay format count: links, folders and anything else are not ours.
+bool named_like_a_replay(const std::filesystem::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  const size_t suffix = std::strlen(REPLAY_FILE_SUFFIX);
+  return name.size() > suffix &&
+         name.compare(name.size() - suffix, suffix, REPLAY_FILE_SUFFIX) == 0;
+}
+
+// A stamped name's place among the others: YYYYMMDD-HHMMSS, then -2, -3, ... for later plays in
+// the same second, so the plain name is the first of its second.
+std::pair<std::string, long> name_order(const std::string& path) {
+  const std::string stem = std::filesystem::path(path).stem().string();
+  const size_t date_dash = 8;
+  const size_t dash = stem.rfind('-');
+  if (dash != std::string::npos && dash > date_dash) {
+    char* end = nullptr;
+    const long n = std::strtol(stem.c_str() + dash + 1, &end, 10);
+    if (*end == '\0' && n > 1) return {stem.substr(0, dash), n};
+  }
+  return {stem, 1};
+}
+
 std::vector<Found> replays_found(const std::string& path) {
   std::vector<Found> found;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
     const std::string file = entry.path().string();
-    const std::string name = entry.path().filename().string();
-    const size_t suffix = std::strlen(REPLAY_FILE_SUFFIX);
-    if (name.size() <= suffix ||
-        name.compare(name.size() - suffix, suffix, REPLAY_FILE_SUFFIX) != 0)
-      continue;
+    if (!named_like_a_replay(entry)) continue;
     int64_t date = 0;
     if (!replay_file_header(file, date)) continue;
     found.push_back(Found{date, std::filesystem::last_write_time(file, ec), file});
@@ -66,6 +84,19 @@ std::vector<std::string> replays_oldest_first(const std::string& path) {
   std::vector<std::string> replays;
   for (Found& f : replays_found(path)) replays.push_back(std::move(f.path));
   return replays;
+}
+
+std::vector<std::string> replay_named_files_newest_first(const std::string& path) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
+    if (named_like_a_replay(entry) && entry.is_regular_file(ec) && !entry.is_symlink(ec))
+      files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    return name_order(b) < name_order(a);
+  });
+  return files;
 }
 
 std::string save_replay_in(const std::string& path, const Replay& replay, int keep,

@@ -34,6 +34,10 @@ class ReplayFolder {
 // ours.
 std::vector<std::string> replays_oldest_first(const std::string& path);
 
+// Every regular file in the folder at `path` named like a replay, newest name first, whatever it
+// holds: the Replays screen lists damaged files and other versions too, marked as such.
+std::vector<std::string> replay_named_files_newest_first(const std::string& path);
+
 // Writes `replay` into the folder at `path` (made when missing) under a new name from its date,
 // then removes the oldest replays beyond `keep` (never the one just written). Returns the file's
 // path; empty on failure, with `why` (when given) saying what failed.

@@ -1,6 +1,5 @@
 #include "shell/replay_list.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "shell/replay_folder.h"
@@ -9,7 +8,7 @@ namespace {
 
 constexpr uint32_t ITERATIONS_PER_SECOND = 60;
 
-// "20261213-174503-2.zrp" -> "2026-12-13 17:45:03"; the folder's listing has checked the shape.
+// "20261213-174503-2.zrp" -> "2026-12-13 17:45:03", as the game names the replays it saves.
 std::string when_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -21,8 +20,7 @@ std::string when_of(const std::string& path) {
 }  // namespace
 
 std::vector<ReplayEntry> list_replays(const std::string& folder, size_t most) {
-  std::vector<std::string> files = replays_oldest_first(folder);
-  std::reverse(files.begin(), files.end());
+  std::vector<std::string> files = replay_named_files_newest_first(folder);
   if (files.size() > most) files.resize(most);
   std::vector<ReplayEntry> entries;
   entries.reserve(files.size());
