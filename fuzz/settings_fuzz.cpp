@@ -1,5 +1,5 @@
-// Any byte string of any length as a settings file gives a record with every field in range.
-// Built with clang's libFuzzer by scripts/fuzz-settings.
+// Any byte string of any length as configdata.dat, and any text as settings.toml, gives a record
+// with every field in range. Built with clang's libFuzzer by scripts/fuzz-settings.
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "shell/preferences.h"
 #include "shell/settings.h"
 
 namespace {
@@ -20,10 +21,30 @@ bool in_range(const ConfigData& c) {
   return true;
 }
 
+bool in_range(const Preferences& p) {
+  const DisplaySettings& d = p.display;
+  const bool size_ok =
+      (d.window_w == 0 && d.window_h == 0) ||
+      (d.window_w >= 320 && d.window_w <= 16384 && d.window_h >= 240 && d.window_h <= 16384);
+  const bool place_ok =
+      (d.window_x == WINDOW_PLACE_UNSET && d.window_y == WINDOW_PLACE_UNSET) ||
+      (d.window_x >= -16384 && d.window_x <= 16384 && d.window_y >= -16384 && d.window_y <= 16384);
+  return size_ok && place_ok && key_layout_valid(p.keys) && p.stick_dead_zone >= DEAD_ZONE_MIN &&
+         p.stick_dead_zone <= DEAD_ZONE_MAX && p.stick_dead_zone % DEAD_ZONE_STEP == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!in_range(decode_settings(data, size))) abort();
+  // The same bytes as settings.toml: whatever is kept is in range, and it writes back as a file
+  // that reads the same without complaint.
+  std::string problems;
+  const Preferences prefs =
+      parse_preferences(std::string(reinterpret_cast<const char*>(data), size), problems);
+  if (!in_range(prefs)) abort();
+  std::string again;
+  if (parse_preferences(format_preferences(prefs), again) != prefs || !again.empty()) abort();
   // The same bytes as a file on disk, read the way the game reads it at start-up.
   static char path[64];
   if (path[0] == 0) snprintf(path, sizeof path, "/dev/shm/zentarok-fuzz-%d.dat", getpid());

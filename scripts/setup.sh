@@ -7,6 +7,7 @@ ZENTAROK_PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libvorbis-dev libogg-dev libfontconfig-dev libfreetype-dev libpng-dev zlib1g-dev
+  libtomlplusplus-dev libcli11-dev
   fontconfig fonts-ipafont-gothic
   gettext
 )
@@ -18,7 +19,7 @@ ZENTAROK_PLAY_PACKAGES=(
 ZENTAROK_TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   clang
-  xvfb xauth xdotool openbox imagemagick python3 strace
+  xvfb xauth xdotool openbox x11-utils imagemagick python3 strace
   dpkg-dev desktop-file-utils appstream lintian mandoc
 )
 

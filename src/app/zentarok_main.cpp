@@ -1,7 +1,8 @@
-// The game: no command-line options. Started in a folder that holds img/, it keeps everything
-// there (img/, sound/, configdata.dat); otherwise it reads its assets from where it is installed
-// and keeps its settings in the player's data folder. Every play is saved as a replay in the
-// player's data folder.
+// The game. Started in a folder that holds img/, it keeps everything there (img/, sound/,
+// configdata.dat, settings.toml); otherwise it reads its assets from where it is installed, keeps
+// its settings in the player's data folder and its preferences in the player's config folder.
+// Every play is saved as a replay in the player's data folder.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,16 +14,59 @@
 #include "platform/text_catalogue.h"
 #include "platform/user_files.h"
 #include "shell/main_loop.h"
+#include "shell/preferences.h"
 #include "shell/resets.h"
 #include "shell/settings.h"
 
-int main() {
+namespace {
+
+enum class Screen { REMEMBERED, FULLSCREEN, WINDOWED };
+
+// Reads the command line; false when the program must end at once with `status`.
+bool read_command_line(int argc, char** argv, Screen& screen, int& status) {
+  CLI::App app{"Zentarok: a vertical-scrolling bullet-curtain shooter.", "zentarok"};
+  bool fullscreen = false, windowed = false;
+  CLI::Option* full = app.add_flag("--fullscreen", fullscreen, "Start on the whole screen");
+  app.add_flag("--windowed", windowed, "Start in a window")->excludes(full);
+  app.set_version_flag("--version", std::string("zentarok ") + ZENTAROK_VERSION);
+  app.footer(
+      "Without either, the game starts as it was left. In the game: F11 or Alt+Enter switches "
+      "between window and fullscreen, F12 saves a screenshot; keys, buttons and the display are "
+      "set under Options.");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    fputs(app.help().c_str(), stdout);
+    status = 0;
+    return false;
+  } catch (const CLI::CallForVersion& version) {
+    printf("%s\n", version.what());
+    status = 0;
+    return false;
+  } catch (const CLI::ParseError& error) {
+    fprintf(stderr, "zentarok: %s (zentarok --help lists the options)\n", error.what());
+    status = 2;
+    return false;
+  }
+  screen = fullscreen ? Screen::FULLSCREEN : windowed ? Screen::WINDOWED : Screen::REMEMBERED;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Screen screen = Screen::REMEMBERED;
+  int status = 0;
+  if (!read_command_line(argc, argv, screen, status)) return status;
   const AssetRoot root = find_asset_root(program_dir());
   if (!root.found) fprintf(stderr, "Zentarok: %s\n", assets_missing_sentence(root).c_str());
   locate_settings(root.in_working_folder);
   set_catalogue_folders(catalogue_folders(root, program_dir()));
   set_language(desktop_language());
   demo_file = root.prefix + DEMO_FILE_NAME;
+  locate_preferences(root.in_working_folder);
+  read_preferences();
+  if (screen != Screen::REMEMBERED) preferences.display.fullscreen = screen == Screen::FULLSCREEN;
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
   pf = platform.get();
   start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start
@@ -37,6 +81,9 @@ int main() {
   const std::string data = user_data_dir();
   replays_folder = data.empty() ? data : data + "/replays";
   main_loop_saving_plays(data);
+  // The window's size, place and fullscreen as the player left them.
+  preferences.display = platform->GetDisplaySettings();
+  save_preferences();
   game_shutdown();
   return 0;
 }

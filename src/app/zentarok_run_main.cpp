@@ -10,28 +10,20 @@
 #include "platform/text_catalogue.h"
 #include "shell/settings.h"
 
-namespace {
-
-const char kUsage[] =
-    "usage: zentarok-run --frames N [--input FILE] [--seed S] [--dir DIR] [--dump FILE]\n"
-    "                    [--dump-every K] [--screenshot I:FILE.png]... [--god] [--no-render]\n"
-    "                    [--practice-all-open]\n"
-    "                    [--hash] [--window [--frame-times FILE]] [--record FILE.zrp]\n"
-    "                    [--save-state I:FILE] [--language ja|en]\n"
-    "       zentarok-run --replay FILE.zrp [--window [--frame-times FILE]] [--dir DIR] [--hash]\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-    fputs(kUsage, stdout);
-    return 0;
-  }
   RunOptions options;
   std::string error;
   if (!parse_run_options(argc, argv, options, error)) {
     fprintf(stderr, "zentarok-run: %s\n", error.c_str());
     return 2;
+  }
+  if (options.help) {
+    fputs(run_options_help().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    printf("zentarok-run %s\n", ZENTAROK_VERSION);
+    return 0;
   }
   // --dir names the game's working folder (assets and settings); without it the runner finds
   // them as the game does.

@@ -3,6 +3,7 @@
 // and then does nothing. Results follow one rule: 0 for success, non-zero (-1) for failure.
 #pragma once
 
+#include <climits>
 #include <cstdarg>
 #include <cstdint>
 
@@ -35,6 +36,24 @@ constexpr int INVALID_HANDLE = -1;
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
 
+// How the window shows the picture: the player's preferences, and what the window reports back.
+constexpr int WINDOW_PLACE_UNSET = INT_MIN;
+struct DisplaySettings {
+  // The window's size when not fullscreen; 0 opens it at the largest whole multiple of 640 x 480
+  // that fits the desktop's usable area.
+  int window_w = 0, window_h = 0;
+  // Where the window's top-left corner goes; unset centres it.
+  int window_x = WINDOW_PLACE_UNSET, window_y = WINDOW_PLACE_UNSET;
+  bool fullscreen = false;
+  // The picture at the largest whole multiple of its size that fits, sampled without smoothing.
+  bool sharp_pixels = false;
+  bool operator==(const DisplaySettings& o) const {
+    return window_w == o.window_w && window_h == o.window_h && window_x == o.window_x &&
+           window_y == o.window_y && fullscreen == o.fullscreen && sharp_pixels == o.sharp_pixels;
+  }
+  bool operator!=(const DisplaySettings& o) const { return !(*this == o); }
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -45,6 +64,16 @@ class Platform {
   virtual int SetWindowTitle(const char* title) = 0;
   virtual int SetWindowResizable(int resizable, int stretch) = 0;
   virtual int ChangeWindowMode(int windowed) = 0;
+
+  // The display preferences: before InitLibrary they shape the first window; afterwards the
+  // window follows them at once. Platforms without a window keep nothing.
+  virtual void SetDisplaySettings(const DisplaySettings&) {}
+  // The display as it is now (the window's own size and place, fullscreen, sharp pixels).
+  virtual DisplaySettings GetDisplaySettings() { return DisplaySettings{}; }
+  // The largest whole multiple of 640 x 480 a window can have on this desktop (at least 1).
+  virtual int LargestWindowScale() { return 1; }
+  // Whether a play is running: the mouse pointer stays hidden over the window while it is.
+  virtual void SetPlaying(bool) {}
 
   virtual int InitLibrary() = 0;
   virtual int EndLibrary() = 0;

@@ -71,12 +71,25 @@ void sync_directory_of(const std::string& path) {
 
 }  // namespace
 
-std::string user_data_dir() {
-  const char* data_home = getenv("XDG_DATA_HOME");
-  if (data_home != nullptr && data_home[0] == '/') return std::string(data_home) + "/zentarok";
+namespace {
+
+// $XDG_..._HOME/zentarok, or ~/FALLBACK/zentarok when that is unset or relative.
+std::string user_dir(const char* variable, const char* fallback) {
+  const char* base = getenv(variable);
+  if (base != nullptr && base[0] == '/') return std::string(base) + "/zentarok";
   const char* home = getenv("HOME");
   if (home == nullptr || home[0] == '\0') return std::string();
-  return std::string(home) + "/.local/share/zentarok";
+  return std::string(home) + "/" + fallback + "/zentarok";
+}
+
+}  // namespace
+
+std::string user_data_dir() {
+  return user_dir("XDG_DATA_HOME", ".local/share");
+}
+
+std::string user_config_dir() {
+  return user_dir("XDG_CONFIG_HOME", ".config");
 }
 
 bool make_directories(const std::string& path, std::string* why) {

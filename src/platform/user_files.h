@@ -8,6 +8,8 @@
 // ${XDG_DATA_HOME:-~/.local/share}/zentarok, without a trailing slash. A relative XDG_DATA_HOME
 // is ignored, as the desktop conventions ask. Empty when neither it nor HOME is set.
 std::string user_data_dir();
+// ${XDG_CONFIG_HOME:-~/.config}/zentarok, by the same rules.
+std::string user_config_dir();
 
 // Creates `path` and every missing folder above it; true when it exists as a folder afterwards.
 // On failure `why` (when given) says what stood in the way, in a few words.

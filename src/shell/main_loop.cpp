@@ -4,8 +4,8 @@
 #include "enemy/bullet_extents.h"
 #include "enemy/enemy.h"
 #include "frontend/frontend.h"
-#include "frontend/track_titles.h"
 #include "frontend/side_screens.h"
+#include "frontend/track_titles.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
@@ -14,6 +14,7 @@
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/practice_run.h"
+#include "shell/preferences.h"
 #include "shell/records_keeper.h"
 #include "shell/replay_folder.h"
 #include "shell/replay_recorder.h"
@@ -59,6 +60,7 @@ int game_startup() {
   pf->SetWindowTitle("Zentarok");
   pf->SetWindowResizable(1, 1);
   pf->ChangeWindowMode(1);
+  pf->SetDisplaySettings(preferences.display);
   if (pf->InitLibrary() != 0) return -1;
   pf->SetDrawTarget(SCREEN_BACK);
   g.func_state = SCENE_LOAD_START;
@@ -163,6 +165,7 @@ bool main_loop_body() {
 
 bool main_loop_iteration() {
   if (pf->ClearScreen() != 0) return false;
+  pf->SetPlaying(g.func_state == SCENE_PLAY);
   sample_input();
   if (g.quit_request != 0) return false;
   for (int& request : g.se_request) request = 0;

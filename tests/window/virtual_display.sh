@@ -1,16 +1,16 @@
-# Sourced by the window tests. start_virtual_display WORK_DIR starts a virtual X server of the
-# test's own (its pid in xvfb_pid, for the test's exit trap), points SDL at it with no sound
+# Sourced by the window tests. start_virtual_display WORK_DIR [WxH] starts a virtual X server of the
+# test's own (800x600 unless a size is given) (its pid in xvfb_pid, for the test's exit trap), points SDL at it with no sound
 # device, and waits until the server answers. The X and D-Bus client libraries keep allocations
 # until exit; the sanitizer build would report them as leaks and turn the exit status into 1, so
 # leak checks are off (leaks of our own code are checked by the suite).
 start_virtual_display() {
-  local work="$1"
+  local work="$1" size="${2:-800x600}"
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "Xvfb and xdotool are needed for this test"
     return 1
   fi
   # The server picks a free display number and writes it to the file.
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11

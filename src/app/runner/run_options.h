@@ -31,8 +31,13 @@ struct RunOptions {
   std::string record;       // empty: none; else where the run's first play is saved as a replay
   // The runner draws in Japanese whatever the desktop says, so its pictures stay comparable.
   Language language = Language::JAPANESE;
+  bool help = false;     // --help: print run_options_help() and do nothing else
+  bool version = false;  // --version
 };
 
-// Returns false with `error` set for an unknown option, a missing or bad value, no --frames (but
-// for a replay), or options that do not go together.
+// What --help prints: every option and the exit statuses.
+std::string run_options_help();
+
+// Returns false with `error` set (one line) for an unknown option, a missing or bad value, no
+// --frames (but for a replay), or options that do not go together.
 bool parse_run_options(int argc, const char* const* argv, RunOptions& out, std::string& error);

@@ -221,6 +221,10 @@ class SdlPlatform final : public Platform {
   int SetWindowTitle(const char* title) override;
   int SetWindowResizable(int resizable, int stretch) override;
   int ChangeWindowMode(int windowed) override;
+  void SetDisplaySettings(const DisplaySettings& settings) override;
+  DisplaySettings GetDisplaySettings() override;
+  int LargestWindowScale() override;
+  void SetPlaying(bool playing) override;
   int InitLibrary() override;
   int EndLibrary() override;
 
@@ -336,6 +340,13 @@ class SdlPlatform final : public Platform {
   static void mix_music(void* self, Uint8* stream, int len);
   void fill_music(Uint8* stream, int len);
 
+  // sdl_window.cpp
+  SDL_Rect first_window_rect() const;
+  void keep_window_geometry();
+  void show_picture();
+  void apply_pointer();
+  void apply_sampling();
+
   // sdl_events.cpp
   void handle_event(const SDL_Event& event);
   void platform_key(const SDL_KeyboardEvent& key);
@@ -364,6 +375,9 @@ class SdlPlatform final : public Platform {
   std::string title_ = "Zentarok";
   bool resizable_ = true;
   bool windowed_ = true;
+  // The display preferences; the window's size and place are those it had when last windowed.
+  DisplaySettings display_;
+  bool playing_ = false;
   bool use_icon_ = false;
 
   SDL_Window* window_ = nullptr;

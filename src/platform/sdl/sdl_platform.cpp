@@ -135,13 +135,6 @@ int SdlPlatform::SetWindowResizable(int resizable, int) {
   return 0;
 }
 
-int SdlPlatform::ChangeWindowMode(int windowed) {
-  windowed_ = windowed != 0;
-  if (window_ != nullptr)
-    SDL_SetWindowFullscreen(window_, windowed_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  return 0;
-}
-
 // ---- start and stop ----
 
 int SdlPlatform::InitLibrary() {
@@ -172,10 +165,12 @@ int SdlPlatform::init_window() {
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
   if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             SCREEN_W, SCREEN_H, flags);
+  const SDL_Rect place = first_window_rect();
+  window_ = SDL_CreateWindow(title_.c_str(), place.x, place.y, place.w, place.h, flags);
   if (window_ == nullptr)
     return start_failure(std::string("its window could not be made (") + SDL_GetError() + ")");
+  SDL_SetWindowMinimumSize(window_, SCREEN_W / 2, SCREEN_H / 2);
+  apply_pointer();
   if (use_icon_) SetWindowIcon(0);
   // No vsync: the game paces itself, and displays differ in their refresh.
   renderer_ =
@@ -233,8 +228,7 @@ void SdlPlatform::init_common() {
                               SCREEN_W, SCREEN_H);
   if (screen_ != nullptr) {
     SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
-    // Smooth when the window is stretched to a size that is not a whole multiple.
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
+    apply_sampling();
   }
   draw_ = DrawState{};
   restore_target();
@@ -255,6 +249,7 @@ int SdlPlatform::EndLibrary() {
   close_pads();
   if (screen_ != nullptr) SDL_DestroyTexture(screen_);
   screen_ = nullptr;
+  if (window_ != nullptr && windowed_) keep_window_geometry();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (headless_surface_ != nullptr) SDL_FreeSurface(headless_surface_);
@@ -302,14 +297,9 @@ int SdlPlatform::PresentFrame() {
     copy_presented_frame();
     return 0;
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const int copied = SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  show_picture();
   restore_target();
-  return copied == 0 ? 0 : -1;
+  return 0;
 }
 
 void SdlPlatform::copy_presented_frame() {

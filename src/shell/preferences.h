@@ -1,0 +1,49 @@
+// The player's preferences beyond configdata.dat: the display, the keyboard and the stick, kept in
+// settings.toml in the player's config folder. Read once at start; written atomically whenever
+// they change. A runner or replay run never reads or writes them.
+#pragma once
+
+#include <string>
+
+#include "platform/key_layout.h"
+#include "platform/platform.h"
+
+// The stick's dead zone, in percent of its travel either way from the centre.
+constexpr int DEAD_ZONE_MIN = 5;
+constexpr int DEAD_ZONE_MAX = 75;
+constexpr int DEAD_ZONE_STEP = 5;
+constexpr int DEAD_ZONE_DEFAULT = 25;
+
+struct Preferences {
+  DisplaySettings display;
+  KeyLayout keys = default_key_layout();
+  int stick_dead_zone = DEAD_ZONE_DEFAULT;
+  bool operator==(const Preferences& o) const {
+    return display == o.display && keys == o.keys && stick_dead_zone == o.stick_dead_zone;
+  }
+  bool operator!=(const Preferences& o) const { return !(*this == o); }
+};
+
+// The preferences in force; defaults until read_preferences.
+extern Preferences preferences;
+
+constexpr const char* PREFERENCES_FILE_NAME = "settings.toml";
+
+// Reads the text of a settings file. Whatever is missing, unreadable or out of range keeps its
+// default; `problems` receives a short clause for each such thing ("" when all was well).
+Preferences parse_preferences(const std::string& text, std::string& problems);
+// The text of a settings file holding `prefs`.
+std::string format_preferences(const Preferences& prefs);
+
+// Where the file lives: settings.toml in the working folder when the game plays from it, else in
+// ${XDG_CONFIG_HOME:-~/.config}/zentarok/ (made when first saved). Empty when neither can be
+// worked out (no HOME), and then nothing is read or written.
+void locate_preferences(bool in_working_folder);
+const std::string& preferences_path();
+
+// Reads the file into `preferences`, saying in one line on stderr what was wrong with it, if
+// anything; a missing file says so too and leaves the defaults.
+void read_preferences();
+// Writes `preferences` when they differ from what the file last held; a failure says why in one
+// line on stderr and the game goes on. True when the file holds them afterwards.
+bool save_preferences();
