@@ -44,26 +44,38 @@ brightest() {
   convert "$work/shot.png" -crop "$1" +repage -format '%[fx:int(255*maxima)]' info:
 }
 
-# Asserts the picture fills exactly the rectangle WxH at (X,Y) of the 1920x1080 screen: every
-# pixel outside it black, and the picture's own edges not all black.
-expect_picture_at() {
-  local x="$1" y="$2" w="$3" h="$4" what="$5"
-  import -window root "$work/shot.png" || fail "no screenshot"
+# Whether the picture fills exactly the rectangle WxH at (X,Y) of the 1920x1080 screen: every
+# pixel outside it black, and the picture's own edges not all black. `why` says what is not so.
+picture_at() {
+  local x="$1" y="$2" w="$3" h="$4"
+  import -window root "$work/shot.png" || { why="no screenshot"; return 1; }
   local right=$((x + w)) bottom=$((y + h))
+  why=""
   if [ "$x" -gt 0 ]; then
-    [ "$(brightest "${x}x1080+0+0")" = 0 ] || fail "$what: the left bar is not black"
-    [ "$(brightest "$((1920 - right))x1080+${right}+0")" = 0 ] || fail "$what: the right bar is not black"
+    [ "$(brightest "${x}x1080+0+0")" = 0 ] || why="the left bar is not black"
+    [ "$(brightest "$((1920 - right))x1080+${right}+0")" = 0 ] || why="the right bar is not black"
   fi
   if [ "$y" -gt 0 ]; then
-    [ "$(brightest "1920x${y}+0+0")" = 0 ] || fail "$what: the top bar is not black"
-    [ "$(brightest "1920x$((1080 - bottom))+0+${bottom}")" = 0 ] || fail "$what: the bottom bar is not black"
+    [ "$(brightest "1920x${y}+0+0")" = 0 ] || why="the top bar is not black"
+    [ "$(brightest "1920x$((1080 - bottom))+0+${bottom}")" = 0 ] || why="the bottom bar is not black"
   fi
   # The picture reaches its rectangle's edges: a strip just inside each side shows something.
-  [ "$(brightest "4x${h}+${x}+${y}")" != 0 ] || fail "$what: nothing at the picture's left edge"
-  [ "$(brightest "4x${h}+$((right - 4))+${y}")" != 0 ] || fail "$what: nothing at its right edge"
-  [ "$(brightest "${w}x4+${x}+${y}")" != 0 ] || fail "$what: nothing at its top edge"
-  [ "$(brightest "${w}x4+${x}+$((bottom - 4))")" != 0 ] || fail "$what: nothing at its bottom edge"
-  echo "$what: picture ${w}x${h} at ${x},${y} between black bars"
+  [ "$(brightest "4x${h}+${x}+${y}")" != 0 ] || why="nothing at the picture's left edge"
+  [ "$(brightest "4x${h}+$((right - 4))+${y}")" != 0 ] || why="nothing at its right edge"
+  [ "$(brightest "${w}x4+${x}+${y}")" != 0 ] || why="nothing at its top edge"
+  [ "$(brightest "${w}x4+${x}+$((bottom - 4))")" != 0 ] || why="nothing at its bottom edge"
+  [ -z "$why" ]
+}
+
+# Plays on (Z starts a game from the title, and shoots in it) until the play frame, which reaches
+# every edge of the picture, shows in the rectangle; a busy machine may take a while to load.
+expect_picture_at() {
+  local what="$5"
+  for _ in $(seq 30); do
+    picture_at "$1" "$2" "$3" "$4" && { echo "$what: picture ${3}x${4} at ${1},${2} between black bars"; return 0; }
+    press z
+  done
+  fail "$what: $why"
 }
 
 close_game() {
@@ -81,8 +93,6 @@ sleep 3  # the title is up once loading is done
 [ "$(size_of_window)" = "1280x960" ] || fail "the first window is $(size_of_window), not 1280x960"
 echo "first window: 1280x960"
 
-# Into play, whose frame reaches every edge of the picture (the title is black at its sides).
-press z; press z; sleep 1
 # F11: the 4:3 picture fills the height, black bars left and right.
 press F11
 sleep 1
@@ -116,7 +126,6 @@ close_game
 sed -i 's/^sharp_pixels = .*/sharp_pixels = true/; s/^fullscreen = .*/fullscreen = true/' "$settings"
 start_game_window "$game" "$work/game" "$work/game.log" || exit 1
 sleep 3
-press z; press z; sleep 1
 expect_picture_at 320 60 1280 960 "sharp pixels"
 close_game
 echo "display test passed"
