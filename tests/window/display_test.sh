@@ -35,7 +35,7 @@ fail() {
 
 # The game's window as it is now (SDL may make the window again when it picks its renderer).
 size_of_window() {
-  wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | tail -n 1)"
+  wid="$(xdotool search --onlyvisible --name '^Zentarok$' 2>/dev/null | tail -n 1)"
   xdotool getwindowgeometry "$wid" 2>/dev/null | sed -n 's/.*Geometry: //p'
 }
 
@@ -109,8 +109,12 @@ press F11
 sleep 1
 [ "$(size_of_window)" = "1280x960" ] || fail "leaving fullscreen gave $(size_of_window)"
 # A window of another size and shape.
-xdotool windowsize "$wid" 1000 600
-sleep 1
+for _ in 1 2 3 4 5; do
+  size_of_window >/dev/null
+  xdotool windowsize "$wid" 1000 600 2>/dev/null
+  sleep 1
+  [ "$(size_of_window)" = "1000x600" ] && break
+done
 [ "$(size_of_window)" = "1000x600" ] || fail "the window could not be made 1000x600"
 close_game
 grep -q '^window_width = 1000' "$settings" && grep -q '^fullscreen = false' "$settings" ||
