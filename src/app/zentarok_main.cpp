@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
   if (!root.found) fprintf(stderr, "Zentarok: %s\n", assets_missing_sentence(root).c_str());
   locate_settings(root.in_working_folder);
   set_catalogue_folders(catalogue_folders(root, program_dir()));
-  set_language(desktop_language());
   demo_file = root.prefix + DEMO_FILE_NAME;
   locate_preferences(root.in_working_folder);
   read_preferences();
+  set_language(preferred_language());
   if (screen != Screen::REMEMBERED) preferences.display.fullscreen = screen == Screen::FULLSCREEN;
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
   pf = platform.get();

@@ -3,9 +3,23 @@
 
 void title_step();
 void difficulty_step();
+// The Options menu's items, from the top.
+enum OptionsItem {
+  OPTIONS_VOLUME,
+  OPTIONS_BUTTONS,
+  OPTIONS_KEYBOARD,
+  OPTIONS_DISPLAY,
+  OPTIONS_LANGUAGE,
+  OPTIONS_BACK,
+  OPTIONS_ITEMS
+};
 void options_step();
 void buttons_step();
 void volume_step();
 void pages_step();
+void display_step();
+// Called as the Keyboard page opens: the keys are read as they are while it is open.
+void enter_keyboard_page();
+void keyboard_step();
 // Runs after every scene handler: pause and stage-clear checks, scenes 300 and 301.
 void after_handler();

@@ -1,24 +1,34 @@
+#include <cstdio>
+
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/preferences.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 
 namespace {
 
-enum OptionsItem { OPTIONS_VOLUME, OPTIONS_BUTTONS, OPTIONS_BACK, OPTIONS_ITEMS };
 enum ButtonsItem {
   BUTTONS_SHOT,
   BUTTONS_BOMB,
   BUTTONS_SLOW,
   BUTTONS_PAUSE,
+  BUTTONS_DEAD_ZONE,
   BUTTONS_BACK,
   BUTTONS_ITEMS
 };
+
+// The options menu's rows, from the top.
+constexpr int OPTIONS_TOP = 140;
+constexpr int OPTIONS_SPACING = 56;
+// Items without a picture of their own are written in the system font, in the bar's middle.
+constexpr int OPTIONS_TEXT_X = 64;
+constexpr int OPTIONS_TEXT_DROP = 14;
 enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 
 // While the effects item is chosen the test sound plays once a second.
@@ -29,12 +39,32 @@ constexpr int FIRST_PAGE_IMAGE = 13;
 constexpr int PAGE_KEYS_LINE_X = 28;
 constexpr int PAGE_KEYS_LINE_Y = 460;
 
-// The lowest held button bit, or 0 when none is held.
+// The lowest held joypad button bit, or 0 when none is held. Only the pad's own buttons count:
+// the keys that share bits with buttons are set on the Keyboard page.
 int held_button() {
+  const unsigned pad_alone = static_cast<unsigned>(pf->GetPadState(PAD_1));
   for (int bit = FIRST_BUTTON_BIT; bit < PAD_BITS; ++bit) {
-    if (g.pad_hold[bit] >= 1) return bit;
+    if (g.pad_hold[bit] >= 1 && (pad_alone >> bit & 1u) != 0) return bit;
   }
   return 0;
+}
+
+// "A" on a pad that names its buttons. Otherwise English counts buttons from 1, as pads are
+// labelled, and Japanese keeps the number the page has always shown (the button's input bit).
+void button_text(int bit, char* out, size_t size) {
+  const char* name = pf->PadButtonName(bit);
+  if (name != nullptr)
+    snprintf(out, size, "%s", name);
+  else if (current_language() == Language::JAPANESE)
+    snprintf(out, size, "%d", bit);
+  else
+    snprintf(out, size, tr("button %d"), bit - FIRST_BUTTON_BIT + 1);
+}
+
+void draw_button_line(int y, const char* line_format, int bit) {
+  char button[32];
+  button_text(bit, button, sizeof button);
+  pf->DrawTextFormat(100, y, assets.color_white, line_format, button);
 }
 
 // Left lowers and right raises by one step within 0..VOLUME_MAX; true when the value changed.
@@ -50,6 +80,19 @@ bool adjust_volume(int& volume) {
   return false;
 }
 
+// Each language written in its own script, so a player who cannot read the other finds theirs.
+constexpr const char* LANGUAGE_NAMES[] = {"日本語", "English"};
+
+// Only two languages: the choice flips between them and is kept at once.
+void switch_language() {
+  const Language next =
+      current_language() == Language::JAPANESE ? Language::ENGLISH : Language::JAPANESE;
+  set_language(next);
+  preferences.language_chosen = true;
+  preferences.language = next;
+  save_preferences();
+}
+
 void leave_options_to_title() {
   g.menu_cursor = 0;
   g.func_state = SCENE_TITLE;
@@ -61,15 +104,31 @@ void leave_options_to_title() {
 void options_step() {
   menu_cursor_step(g.menu_cursor, OPTIONS_ITEMS);
 
-  pf->DrawImage(0, 200 + 100 * g.menu_cursor, assets.img_menu[0], 1);
+  auto row = [](int item) { return OPTIONS_TOP + OPTIONS_SPACING * item; };
+  pf->DrawImage(0, row(g.menu_cursor), assets.img_menu[0], 1);
   pf->DrawImage(245, 10, assets.img_title[7], 1);
-  pf->DrawImage(-10, 200, assets.img_title[10], 1);
-  pf->DrawImage(0, 300, assets.img_title[6], 1);
-  pf->DrawImage(0, 400, assets.img_title[2], 1);
+  pf->DrawImage(-10, row(OPTIONS_VOLUME), assets.img_title[10], 1);
+  pf->DrawImage(0, row(OPTIONS_BUTTONS), assets.img_title[6], 1);
+  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_KEYBOARD) + OPTIONS_TEXT_DROP, tr("Keyboard"),
+               assets.color_white, assets.color_black);
+  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_DISPLAY) + OPTIONS_TEXT_DROP, tr("Display"),
+               assets.color_white, assets.color_black);
+  char language_line[64];
+  snprintf(language_line, sizeof language_line, tr("Language: %s"),
+           LANGUAGE_NAMES[static_cast<int>(current_language())]);
+  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_LANGUAGE) + OPTIONS_TEXT_DROP, language_line,
+               assets.color_white, assets.color_black);
+  pf->DrawImage(0, row(OPTIONS_BACK), assets.img_title[2], 1);
 
-  if (confirm_pressed()) {
+  if (g.menu_cursor == OPTIONS_LANGUAGE && (left_pressed() || right_pressed())) {
+    request_se(SE_SELECT);
+    switch_language();
+  } else if (confirm_pressed()) {
     request_se(SE_CONFIRM);
     switch (g.menu_cursor) {
+      case OPTIONS_LANGUAGE:
+        switch_language();
+        break;
       case OPTIONS_VOLUME:
         g.menu_cursor = 0;
         g.func_state = SCENE_VOLUME;
@@ -77,6 +136,15 @@ void options_step() {
       case OPTIONS_BUTTONS:
         g.menu_cursor = 0;
         g.func_state = SCENE_BUTTONS;
+        break;
+      case OPTIONS_KEYBOARD:
+        g.menu_cursor = 0;
+        g.func_state = SCENE_KEYBOARD;
+        enter_keyboard_page();
+        break;
+      case OPTIONS_DISPLAY:
+        g.menu_cursor = 0;
+        g.func_state = SCENE_DISPLAY;
         break;
       default:
         leave_options_to_title();
@@ -95,16 +163,30 @@ void buttons_step() {
   pf->DrawImage(80, bar_y, assets.img_menu[0], 1);
   pf->DrawImage(220, 10, assets.img_title[6], 1);
   pf->DrawImage(80, 400, assets.img_title[2], 1);
-  pf->DrawTextFormat(100, 165, assets.color_white, tr("Shot button: %d"), config.pad.shot);
-  pf->DrawTextFormat(100, 215, assets.color_white, tr("Bomb button: %d"), config.pad.bomb);
-  pf->DrawTextFormat(100, 265, assets.color_white, tr("Slow movement button: %d"), config.pad.slow);
-  pf->DrawTextFormat(100, 315, assets.color_white, tr("Pause button: %d"), config.pad.pause);
+  draw_button_line(165, tr("Shot: %s"), config.pad.shot);
+  draw_button_line(215, tr("Bomb: %s"), config.pad.bomb);
+  draw_button_line(265, tr("Slow movement: %s"), config.pad.slow);
+  draw_button_line(315, tr("Pause: %s"), config.pad.pause);
+  pf->DrawTextFormat(100, 365, assets.color_white, tr("Stick dead zone: %d%%"),
+                     preferences.stick_dead_zone);
+  pf->DrawText(100, 455, tr("Joypad buttons: hold a button on a line. Keys: Options > Keyboard."),
+               assets.color_white, 0);
+
+  if (g.menu_cursor == BUTTONS_DEAD_ZONE) {
+    int& zone = preferences.stick_dead_zone;
+    const int step = right_pressed() ? DEAD_ZONE_STEP : left_pressed() ? -DEAD_ZONE_STEP : 0;
+    if (step != 0 && zone + step >= DEAD_ZONE_MIN && zone + step <= DEAD_ZONE_MAX) {
+      zone += step;
+      pf->SetStickDeadZone(zone);
+      request_se(SE_SELECT);
+    }
+  }
 
   const int bit = held_button();
   if (bit != 0) {
     request_se(SE_CONFIRM);
     int* const fields[] = {&config.pad.shot, &config.pad.bomb, &config.pad.slow, &config.pad.pause};
-    if (g.menu_cursor < BUTTONS_BACK) *fields[g.menu_cursor] = bit;
+    if (g.menu_cursor < BUTTONS_DEAD_ZONE) *fields[g.menu_cursor] = bit;
   }
 
   // Tested after the capture, so a button just bound to shot already confirms.
@@ -113,6 +195,7 @@ void buttons_step() {
     if (g.menu_cursor == BUTTONS_BACK) {
       g.menu_cursor = 0;
       g.func_state = SCENE_OPTIONS;
+      save_preferences();
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/key_codes.h"
+#include "platform/key_layout.h"
 
 // Blend modes for SetBlendMode.
 constexpr int BLEND_NONE = 0;
@@ -72,8 +73,17 @@ class Platform {
   virtual DisplaySettings GetDisplaySettings() { return DisplaySettings{}; }
   // The largest whole multiple of 640 x 480 a window can have on this desktop (at least 1).
   virtual int LargestWindowScale() { return 1; }
-  // Whether a play is running: the mouse pointer stays hidden over the window while it is.
+  // Whether a play is running: the mouse pointer stays hidden over the window while it is, and
+  // the keyboard is laid out for play (key_layout.h).
   virtual void SetPlaying(bool) {}
+  // The player's keyboard, laid onto the keys the game reads. Platforms fed with input by their
+  // owner (the runner's scripts, replays) keep the keys as they are.
+  virtual void SetKeyLayout(const KeyLayout&) {}
+  // How far the stick must lean, in percent of its travel, before it counts as a direction.
+  virtual void SetStickDeadZone(int) {}
+  // The name pad 1 gives the button on `bit` of the input word ("A", "LB", "Start"), or nullptr
+  // when no known pad is connected or the button has no name.
+  virtual const char* PadButtonName(int) { return nullptr; }
 
   virtual int InitLibrary() = 0;
   virtual int EndLibrary() = 0;

@@ -61,6 +61,8 @@ int game_startup() {
   pf->SetWindowResizable(1, 1);
   pf->ChangeWindowMode(1);
   pf->SetDisplaySettings(preferences.display);
+  pf->SetKeyLayout(preferences.keys);
+  pf->SetStickDeadZone(preferences.stick_dead_zone);
   if (pf->InitLibrary() != 0) return -1;
   pf->SetDrawTarget(SCREEN_BACK);
   g.func_state = SCENE_LOAD_START;
@@ -138,6 +140,12 @@ void dispatch_scene() {
       break;
     case SCENE_REPLAYS:
       replays_step();
+      break;
+    case SCENE_DISPLAY:
+      display_step();
+      break;
+    case SCENE_KEYBOARD:
+      keyboard_step();
       break;
     case SCENE_PLAY:
       play_frame();

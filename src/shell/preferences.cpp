@@ -125,7 +125,21 @@ void read_keyboard(Reader& in, KeyLayout& keys) {
   keys = layout;
 }
 
+void read_language(Reader& in, Preferences& prefs) {
+  const toml::node* node = in.root.at_path("language.code").node();
+  if (node == nullptr) return;
+  const std::optional<std::string> code = node->value_exact<std::string>();
+  if (code && language_from_code(code->c_str(), prefs.language))
+    prefs.language_chosen = true;
+  else
+    in.problem("language.code is not \"ja\" or \"en\"");
+}
+
 }  // namespace
+
+Language preferred_language() {
+  return preferences.language_chosen ? preferences.language : desktop_language();
+}
 
 Preferences parse_preferences(const std::string& text, std::string& problems) {
   Preferences prefs;
@@ -145,12 +159,14 @@ Preferences parse_preferences(const std::string& text, std::string& problems) {
       {{"display",
         {"window_width", "window_height", "window_x", "window_y", "fullscreen", "sharp_pixels"}},
        {"keyboard", {ACTION_NAMES, ACTION_NAMES + KEY_ACTIONS}},
-       {"joypad", {"stick_dead_zone"}}});
+       {"joypad", {"stick_dead_zone"}},
+       {"language", {"code"}}});
   read_display(in, prefs.display);
   read_keyboard(in, prefs.keys);
   if (const std::optional<int> zone =
           in.integer("joypad", "stick_dead_zone", DEAD_ZONE_MIN, DEAD_ZONE_MAX))
     prefs.stick_dead_zone = *zone - *zone % DEAD_ZONE_STEP;
+  read_language(in, prefs);
   for (const std::string& p : in.problems) problems += (problems.empty() ? "" : "; ") + p;
   return prefs;
 }
@@ -174,12 +190,20 @@ std::string format_preferences(const Preferences& prefs) {
   }
   out << "\n[joypad]\n";
   out << "stick_dead_zone = " << prefs.stick_dead_zone << "\n";
+  if (prefs.language_chosen)
+    out << "\n[language]\n# \"ja\" or \"en\"; without it the game follows the desktop's language.\n"
+        << "code = \"" << language_code(prefs.language) << "\"\n";
   return out.str();
 }
 
 void locate_preferences(bool in_working_folder) {
   const std::string folder = in_working_folder ? std::string(".") : user_config_dir();
   settings_path = folder.empty() ? std::string() : folder + "/" + PREFERENCES_FILE_NAME;
+  saved_text.clear();
+}
+
+void set_preferences_path(const std::string& path) {
+  settings_path = path;
   saved_text.clear();
 }
 
@@ -194,7 +218,8 @@ void read_preferences() {
   const FileRead read = read_whole_file(settings_path, MAX_FILE_BYTES, bytes);
   if (read != FileRead::READ) {
     const bool missing = read == FileRead::UNREADABLE && errno == ENOENT;
-    fprintf(stderr, "Zentarok: %s %s; using the default display, keyboard and stick settings.\n",
+    fprintf(stderr,
+            "Zentarok: %s %s; using the default display, keyboard, stick and language settings.\n",
             settings_path.c_str(),
             missing                       ? "does not exist yet"
             : read == FileRead::TOO_LARGE ? "is too large to be a settings file"

@@ -1,4 +1,5 @@
-// The player's preferences beyond configdata.dat: the display, the keyboard and the stick, kept in
+// The player's preferences beyond configdata.dat: the display, the keyboard, the stick and the
+// language, kept in
 // settings.toml in the player's config folder. Read once at start; written atomically whenever
 // they change. A runner or replay run never reads or writes them.
 #pragma once
@@ -7,6 +8,7 @@
 
 #include "platform/key_layout.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 
 // The stick's dead zone, in percent of its travel either way from the centre.
 constexpr int DEAD_ZONE_MIN = 5;
@@ -18,14 +20,21 @@ struct Preferences {
   DisplaySettings display;
   KeyLayout keys = default_key_layout();
   int stick_dead_zone = DEAD_ZONE_DEFAULT;
+  // The language the player chose under Options; none follows the desktop's.
+  bool language_chosen = false;
+  Language language = Language::ENGLISH;
   bool operator==(const Preferences& o) const {
-    return display == o.display && keys == o.keys && stick_dead_zone == o.stick_dead_zone;
+    return display == o.display && keys == o.keys && stick_dead_zone == o.stick_dead_zone &&
+           language_chosen == o.language_chosen && (!language_chosen || language == o.language);
   }
   bool operator!=(const Preferences& o) const { return !(*this == o); }
 };
 
 // The preferences in force; defaults until read_preferences.
 extern Preferences preferences;
+
+// The language the player chose, else the desktop's.
+Language preferred_language();
 
 constexpr const char* PREFERENCES_FILE_NAME = "settings.toml";
 
@@ -39,6 +48,8 @@ std::string format_preferences(const Preferences& prefs);
 // ${XDG_CONFIG_HOME:-~/.config}/zentarok/ (made when first saved). Empty when neither can be
 // worked out (no HOME), and then nothing is read or written.
 void locate_preferences(bool in_working_folder);
+// The file at `path` instead (tests); an empty path reads and writes nothing.
+void set_preferences_path(const std::string& path);
 const std::string& preferences_path();
 
 // Reads the file into `preferences`, saying in one line on stderr what was wrong with it, if

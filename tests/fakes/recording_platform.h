@@ -13,8 +13,9 @@ class RecordingPlatform : public Platform {
  public:
   std::vector<std::string> calls;
   char keys[KEY_COUNT] = {};
-  int pad_combined = 0;  // what GetPadState(PAD_KEY_AND_1) returns
-  int pad_alone = 0;     // what GetPadState(PAD_1) returns
+  int pad_combined = 0;           // what GetPadState(PAD_KEY_AND_1) returns
+  int pad_alone = 0;              // what GetPadState(PAD_1) returns
+  bool pad_button_names = false;  // a pad that names its buttons: the first is "A"
   int now_ms = 0;
   int pending = 0;
   int next_handle = 1;
@@ -61,6 +62,12 @@ class RecordingPlatform : public Platform {
   int GetPadState(int selector) override {
     return selector == PAD_KEY_AND_1 ? pad_combined : pad_alone;
   }
+  const char* PadButtonName(int bit) override {
+    static const char* const names[] = {"A", "B", "X", "Y"};
+    const int button = bit - FIRST_BUTTON_BIT;
+    return pad_button_names && button >= 0 && button < 4 ? names[button] : nullptr;
+  }
+
   int StartPadVibration(int pad, int power, int ms) override {
     return log("StartPadVibration %d %d %d", pad, power, ms);
   }

@@ -2,11 +2,19 @@
 
 #include "frontend/frontend.h"
 #include "frontend_fixture.h"
+#include "platform/text_catalogue.h"
 #include "shell/input.h"
+#include "shell/preferences.h"
 #include "shell/scenes.h"
 #include "shell/sound.h"
 
 using OptionsTest = FrontendTest;
+
+namespace {
+std::string text_of(const std::vector<unsigned char>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+}  // namespace
 
 TEST_F(OptionsTest, ConfirmAndCancelLeadWhereTheItemSays) {
   struct Case {
@@ -16,10 +24,12 @@ TEST_F(OptionsTest, ConfirmAndCancelLeadWhereTheItemSays) {
     bool writes;  // the settings file is written on the way back to the title
   };
   const Case cases[] = {
-      {0, KEY_Z, SCENE_VOLUME, false},
-      {1, KEY_Z, SCENE_BUTTONS, false},
-      {2, KEY_Z, SCENE_TITLE, true},
-      {1, KEY_X, SCENE_TITLE, true},
+      {OPTIONS_VOLUME, KEY_Z, SCENE_VOLUME, false},
+      {OPTIONS_BUTTONS, KEY_Z, SCENE_BUTTONS, false},
+      {OPTIONS_KEYBOARD, KEY_Z, SCENE_KEYBOARD, false},
+      {OPTIONS_DISPLAY, KEY_Z, SCENE_DISPLAY, false},
+      {OPTIONS_BACK, KEY_Z, SCENE_TITLE, true},
+      {OPTIONS_BUTTONS, KEY_X, SCENE_TITLE, true},
   };
   for (const Case& k : cases) {
     std::remove("configdata.dat");
@@ -37,16 +47,44 @@ TEST_F(OptionsTest, ConfirmAndCancelLeadWhereTheItemSays) {
   }
 }
 
-TEST_F(OptionsTest, DrawsItemsAndBarHundredPixelsApart) {
-  g.menu_cursor = 2;
+TEST_F(OptionsTest, DrawsItemsAndBarFiftySixPixelsApart) {
+  g.menu_cursor = OPTIONS_BACK;
   press_key(KEY_DOWN);  // wraps to the first item
   options_step();
   EXPECT_EQ(g.menu_cursor, 0);
-  EXPECT_TRUE(drew(draw(0, 200, MENU_BASE, 1)));
+  EXPECT_TRUE(drew(draw(0, 140, MENU_BASE, 1)));
   EXPECT_TRUE(drew(draw(245, 10, TITLE_BASE + 7, 1)));
-  EXPECT_TRUE(drew(draw(-10, 200, TITLE_BASE + 10, 1)));
-  EXPECT_TRUE(drew(draw(0, 300, TITLE_BASE + 6, 1)));
-  EXPECT_TRUE(drew(draw(0, 400, TITLE_BASE + 2, 1)));
+  EXPECT_TRUE(drew(draw(-10, 140, TITLE_BASE + 10, 1)));
+  EXPECT_TRUE(drew(draw(0, 196, TITLE_BASE + 6, 1)));
+  EXPECT_EQ(fake.count("DrawText 64 266 キーボード "), 1);
+  EXPECT_EQ(fake.count("DrawText 64 322 画面 "), 1);
+  EXPECT_EQ(fake.count("DrawText 64 378 言語：日本語 "), 1);
+  EXPECT_TRUE(drew(draw(0, 420, TITLE_BASE + 2, 1)));
+}
+
+TEST_F(OptionsTest, TheLanguageRowSwitchesTheWordsAtOnceAndKeepsTheChoice) {
+  set_preferences_path(work.path() + "/settings.toml");
+  preferences = Preferences{};
+  for (int key : {KEY_Z, KEY_RIGHT, KEY_LEFT}) {
+    const Language before = current_language();
+    release_all();
+    g.func_state = SCENE_OPTIONS;
+    g.menu_cursor = OPTIONS_LANGUAGE;
+    press_key(key);
+    options_step();
+    EXPECT_EQ(g.func_state, SCENE_OPTIONS) << key;
+    EXPECT_NE(current_language(), before) << key;
+    EXPECT_TRUE(preferences.language_chosen);
+    EXPECT_EQ(preferences.language, current_language());
+    std::string problems;
+    const Preferences saved = parse_preferences(text_of(work.read("settings.toml")), problems);
+    EXPECT_TRUE(saved.language_chosen && saved.language == current_language()) << key;
+  }
+  release_all();
+  const size_t before = fake.count("DrawText 64 378 Language: English ");
+  options_step();
+  EXPECT_EQ(fake.count("DrawText 64 378 Language: English "), before + 1);
+  set_preferences_path("");
 }
 
 using ButtonsTest = FrontendTest;
@@ -72,6 +110,7 @@ TEST_F(ButtonsTest, HeldButtonIsCapturedIntoTheItemUnderTheCursor) {
     g.menu_cursor = k.cursor;
     for (int bit = 0; bit < PAD_BITS; ++bit)
       if (k.held_bits & (1 << bit)) g.pad_hold[bit] = 3;
+    fake.pad_alone = k.held_bits;
     buttons_step();
     EXPECT_EQ(config.pad.*k.field, k.expected) << k.cursor;
     EXPECT_EQ(g.se_request[SE_CONFIRM], k.expected != 13 ? 1 : 0) << k.cursor;
@@ -80,9 +119,20 @@ TEST_F(ButtonsTest, HeldButtonIsCapturedIntoTheItemUnderTheCursor) {
   }
 }
 
+TEST_F(ButtonsTest, AKeyThatSharesABitWithAButtonSetsNothing) {
+  // Z, X, C ... set button bits in the combined word; only the pad's own buttons are captured.
+  g.menu_cursor = 0;
+  g.pad_hold[6] = 1;  // C on the keyboard
+  fake.pad_alone = 0;
+  buttons_step();
+  EXPECT_EQ(config.pad.shot, config_defaults().pad.shot);
+  EXPECT_EQ(g.se_request[SE_CONFIRM], 0);
+}
+
 TEST_F(ButtonsTest, ButtonHeldOnTheBackItemChangesNothing) {
-  g.menu_cursor = 4;
+  g.menu_cursor = 5;
   g.pad_hold[20] = 5;
+  fake.pad_alone = 1 << 20;
   buttons_step();
   const PadConfig defaults = config_defaults().pad;
   EXPECT_EQ(config.pad.shot, defaults.shot);
@@ -98,15 +148,18 @@ TEST_F(ButtonsTest, ConfirmReadsTheNewlyCapturedShotButton) {
   // confirms, and the old button 1 no longer does.
   g.menu_cursor = 0;
   press_bit(14);
+  fake.pad_alone = 1 << 14;
   buttons_step();
   ASSERT_EQ(config.pad.shot, 14);
   release_all();
-  g.menu_cursor = 4;
+  g.menu_cursor = 5;
   press_bit(4);
+  fake.pad_alone = 1 << 4;
   buttons_step();
   EXPECT_EQ(g.func_state, 0);
   release_all();
   press_bit(14);
+  fake.pad_alone = 1 << 14;
   buttons_step();
   EXPECT_EQ(g.func_state, SCENE_OPTIONS);
   EXPECT_EQ(g.menu_cursor, 0);
@@ -114,7 +167,7 @@ TEST_F(ButtonsTest, ConfirmReadsTheNewlyCapturedShotButton) {
 }
 
 TEST_F(ButtonsTest, CancelDoesNotLeave) {
-  g.menu_cursor = 4;
+  g.menu_cursor = 5;
   g.func_state = SCENE_BUTTONS;
   press_key(KEY_X);
   buttons_step();
@@ -125,22 +178,30 @@ TEST_F(ButtonsTest, LinesReadInEnglishWhenChosen) {
   ASSERT_TRUE(speak(Language::ENGLISH));
   config.pad.slow = 22;
   buttons_step();
-  EXPECT_EQ(fake.count("DrawText 100 165 Shot button: 4 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 215 Bomb button: 5 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 265 Slow movement button: 22 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 315 Pause button: 13 "), 1);
+  // No pad that names its buttons: they are counted from 1.
+  EXPECT_EQ(fake.count("DrawText 100 165 Shot: button 1 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 215 Bomb: button 2 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 265 Slow movement: button 19 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 315 Pause: button 10 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 365 Stick dead zone: 25% "), 1);
+  fake.calls.clear();
+  fake.pad_button_names = true;
+  buttons_step();
+  EXPECT_EQ(fake.count("DrawText 100 165 Shot: A "), 1);
 }
 
 TEST_F(ButtonsTest, ShowsEachAssignmentAndTheBarOnBack) {
   config.pad.slow = 22;
-  g.menu_cursor = 3;
+  g.menu_cursor = 4;
   press_key(KEY_DOWN);
   buttons_step();
   EXPECT_TRUE(drew(draw(80, 400, MENU_BASE, 1)));
+  // Japanese keeps the page's own text and numbers.
   EXPECT_EQ(fake.count("DrawText 100 165 ショットボタン：4 "), 1);
   EXPECT_EQ(fake.count("DrawText 100 215 ボムボタン：5 "), 1);
   EXPECT_EQ(fake.count("DrawText 100 265 低速移動ボタン：22 "), 1);
   EXPECT_EQ(fake.count("DrawText 100 315 一時停止ボタン：13 "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 365 スティックの遊び：25% "), 1);
   fake.calls.clear();
   release_all();
   g.menu_cursor = 2;

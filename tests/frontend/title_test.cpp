@@ -177,7 +177,7 @@ TEST_F(TitleTest, BackFromOptionsResumesTheFadeWhereItWas) {
   const int alpha = g.title_alpha;
   const float rise = g.title_rise;
   release_all();
-  g.menu_cursor = 2;  // back
+  g.menu_cursor = OPTIONS_BACK;
   press_key(KEY_Z);
   options_step();
   ASSERT_EQ(g.func_state, SCENE_TITLE);

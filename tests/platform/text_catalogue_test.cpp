@@ -129,10 +129,10 @@ TEST_F(LanguageTest, JapaneseIsTheGamesOwnTextByteForByte) {
     const char *msgid, *japanese;
   } words[] = {
       {"Are you sure?", "本当に？"},
-      {"Shot button: %d", "ショットボタン：%d"},
-      {"Bomb button: %d", "ボムボタン：%d"},
-      {"Slow movement button: %d", "低速移動ボタン：%d"},
-      {"Pause button: %d", "一時停止ボタン：%d"},
+      {"Shot: %s", "ショットボタン：%s"},
+      {"Bomb: %s", "ボムボタン：%s"},
+      {"Slow movement: %s", "低速移動ボタン：%s"},
+      {"Pause: %s", "一時停止ボタン：%s"},
       {"%d %%", "%d ％"},
       {"↑↓: choose   ←→: adjust", "↑↓：選択　←→：調整"},
       {"Trial edition  Ver:%s", "体験版　Ver:%s"},

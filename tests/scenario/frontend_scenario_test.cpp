@@ -115,8 +115,8 @@ TEST(FrontendScenario, ButtonScreenCapturesAHeldPadButtonAndTwoActionsCanShareIt
   // while the cursor moves down to bomb.
   std::string script = line(10, "Down") + line(12, "Z") + line(14, "Down") + line(16, "Z");
   script += lines(18, 20, "Pad14") + line(20, "Down");
-  // Down to the back item, confirm it with Z, then cancel the options menu to the title.
-  script += line(22, "Down") + line(24, "Down") + line(26, "Down") + line(28, "Z") + line(30, "X");
+  // Up past the top to the back item, confirm it with Z, then cancel the options menu to the title.
+  script += line(22, "Up") + line(24, "Up") + line(28, "Z") + line(30, "X");
 
   ScenarioRun run;
   const RunOutput out = run.run(script, {"--frames", "34"});
@@ -131,7 +131,7 @@ TEST(FrontendScenario, ButtonScreenCapturesAHeldPadButtonAndTwoActionsCanShareIt
   EXPECT_EQ(f[33]["config"]["pad"][6].as_int(), 8) << "slow was never under a held button";
   EXPECT_EQ(f[33]["config"]["pad"][0].as_int(), 1) << "directions never change";
   EXPECT_EQ(scene(f[26]), SCENE_BUTTONS);
-  EXPECT_EQ(f[26]["menu_cursor"].as_int(), 4);
+  EXPECT_EQ(f[26]["menu_cursor"].as_int(), 5);
   EXPECT_EQ(scene(f[28]), SCENE_OPTIONS) << "Z still confirms through its own key";
   EXPECT_EQ(scene(f[30]), SCENE_TITLE);
   const std::vector<unsigned char> bytes = run.dir.read("configdata.dat");

@@ -18,6 +18,8 @@ Preferences changed_preferences() {
   p.keys.key[ACTION_SHOT] = KEY_A;
   p.keys.key[ACTION_SLOW] = KEY_D;
   p.stick_dead_zone = 40;
+  p.language_chosen = true;
+  p.language = Language::JAPANESE;
   return p;
 }
 
@@ -29,7 +31,10 @@ class PreferencesFile : public ::testing::Test {
     locate_preferences(false);
     preferences = Preferences{};
   }
-  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    set_preferences_path("");
+  }
   std::string path() const { return dir.path() + "/zentarok/settings.toml"; }
   // Reads the file as the game does at start; returns what it said on stderr.
   std::string read() {
@@ -67,6 +72,7 @@ TEST(PreferencesText, WrongValuesKeepTheirDefaultsAndEveryOtherValueIsRead) {
       {"[display]\nsharp_pixels = true\ncolour = 3\n[extra]\nx = 1\n", "display.colour"},
       {"[display]\nsharp_pixels = true\n[keyboard]\nshot = \"NoSuchKey\"\n", "keyboard.shot"},
       {"[display]\nsharp_pixels = true\n[keyboard]\nshot = \"X\"\n", "two actions"},
+      {"[display]\nsharp_pixels = true\n[language]\ncode = \"fr\"\n", "language.code"},
   };
   for (const Case& c : cases) {
     std::string problems;
@@ -77,6 +83,7 @@ TEST(PreferencesText, WrongValuesKeepTheirDefaultsAndEveryOtherValueIsRead) {
     EXPECT_EQ(p.display.window_w, 0) << c.text;
     EXPECT_TRUE(p.keys == default_key_layout()) << c.text;
     EXPECT_EQ(p.stick_dead_zone, DEAD_ZONE_DEFAULT) << c.text;
+    EXPECT_FALSE(p.language_chosen) << c.text;
   }
   std::string problems;
   parse_preferences("[display]\ncolour = 3\n[extra]\nx = 1\n", problems);

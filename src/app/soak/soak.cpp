@@ -55,6 +55,8 @@ int scene_bucket(int func_state) {
     case SCENE_BUTTONS:
     case SCENE_VOLUME:
     case SCENE_PAGES:
+    case SCENE_DISPLAY:
+    case SCENE_KEYBOARD:
       return 1;
     case SCENE_PLAY:
       return 2;

@@ -10,8 +10,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -80,14 +82,19 @@ struct LoadResult {
   SDL_Surface* surface;  // nullptr when decoding failed
 };
 
-// PNG decoding on a background thread; textures are made on the main thread when polled.
+// PNG decoding on background threads (one per core, a few at most); textures are made on the
+// main thread when polled, in the order the files were queued, so the atlas is packed the same
+// whichever thread finishes first.
 struct AsyncLoader {
-  std::thread worker;
+  std::vector<std::thread> workers;
   std::mutex lock;
   std::condition_variable wake;
   std::deque<LoadJob> jobs;
   std::vector<LoadResult> done;
   bool quit = false;
+  // Main thread only: slots queued and not yet made, and decoded ones waiting for an earlier one.
+  std::set<int> outstanding;
+  std::map<int, SDL_Surface*> arrived;
 };
 
 struct ImageState {
@@ -189,6 +196,9 @@ struct InputState {
   bool enter_kept = false;
   // The window lost the focus: Escape reads as pressed for one sample (sdl_input.cpp).
   bool focus_pause = false;
+  // The player's keys, laid onto the game's in read_keys; the stick's lean that counts.
+  KeyLayout layout = default_key_layout();
+  int stick_threshold = 8192;
   bool escape_was_down = false;
 };
 
@@ -225,6 +235,9 @@ class SdlPlatform final : public Platform {
   DisplaySettings GetDisplaySettings() override;
   int LargestWindowScale() override;
   void SetPlaying(bool playing) override;
+  void SetKeyLayout(const KeyLayout& layout) override;
+  void SetStickDeadZone(int percent) override;
+  const char* PadButtonName(int bit) override;
   int InitLibrary() override;
   int EndLibrary() override;
 

@@ -2,6 +2,7 @@
 // loading is on), cutting them into cells, the off-screen screen images and the screen capture.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/sdl/png_check.h"
@@ -96,6 +97,7 @@ int SdlPlatform::LoadImageCells(const char* path, int total, int across, int dow
       std::lock_guard<std::mutex> guard(images_.loader.lock);
       images_.loader.jobs.push_back(LoadJob{slot, path});
     }
+    images_.loader.outstanding.insert(slot);
     images_.loader.wake.notify_one();
     width = whole ? 0 : across * cell_w;
     height = whole ? 0 : down * cell_h;
@@ -209,50 +211,74 @@ int SdlPlatform::PendingLoadCount() {
 
 // ---- background decoding ----
 
+namespace {
+
+// Decoding is the start-up's longest wait; a few threads share it without crowding the game.
+constexpr unsigned MAX_DECODE_THREADS = 4;
+
+void decode_jobs(AsyncLoader& loader) {
+  for (;;) {
+    LoadJob job;
+    {
+      std::unique_lock<std::mutex> guard(loader.lock);
+      loader.wake.wait(guard, [&loader] { return loader.quit || !loader.jobs.empty(); });
+      if (loader.quit) return;
+      job = std::move(loader.jobs.front());
+      loader.jobs.pop_front();
+    }
+    SDL_Surface* surface = decode_png(job.path.c_str());
+    std::lock_guard<std::mutex> guard(loader.lock);
+    loader.done.push_back(LoadResult{job.slot, surface});
+  }
+}
+
+}  // namespace
+
 void SdlPlatform::start_loader() {
   AsyncLoader& loader = images_.loader;
-  if (loader.worker.joinable()) return;
+  if (!loader.workers.empty()) return;
   loader.quit = false;
-  loader.worker = std::thread([&loader] {
-    for (;;) {
-      LoadJob job;
-      {
-        std::unique_lock<std::mutex> guard(loader.lock);
-        loader.wake.wait(guard, [&loader] { return loader.quit || !loader.jobs.empty(); });
-        if (loader.quit) return;
-        job = std::move(loader.jobs.front());
-        loader.jobs.pop_front();
-      }
-      SDL_Surface* surface = decode_png(job.path.c_str());
-      std::lock_guard<std::mutex> guard(loader.lock);
-      loader.done.push_back(LoadResult{job.slot, surface});
-    }
-  });
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS);
+  for (unsigned i = 0; i < threads; ++i)
+    loader.workers.emplace_back([&loader] { decode_jobs(loader); });
 }
 
 void SdlPlatform::stop_loader() {
   AsyncLoader& loader = images_.loader;
-  if (loader.worker.joinable()) {
+  if (!loader.workers.empty()) {
     {
       std::lock_guard<std::mutex> guard(loader.lock);
       loader.quit = true;
     }
-    loader.wake.notify_one();
-    loader.worker.join();
+    loader.wake.notify_all();
+    for (std::thread& worker : loader.workers) worker.join();
+    loader.workers.clear();
   }
   loader.jobs.clear();
   for (LoadResult& result : loader.done) SDL_FreeSurface(result.surface);
   loader.done.clear();
+  for (auto& waiting : loader.arrived) SDL_FreeSurface(waiting.second);
+  loader.arrived.clear();
+  loader.outstanding.clear();
 }
 
-// Makes textures of the pictures the background thread has decoded (main thread only).
 void SdlPlatform::poll_loads() {
-  if (!images_.loader.worker.joinable()) return;
-  std::vector<LoadResult> finished;
+  AsyncLoader& loader = images_.loader;
+  if (loader.workers.empty()) return;
   {
-    std::lock_guard<std::mutex> guard(images_.loader.lock);
-    if (images_.loader.done.empty()) return;
-    finished.swap(images_.loader.done);
+    std::lock_guard<std::mutex> guard(loader.lock);
+    if (loader.done.empty()) return;
+    for (const LoadResult& result : loader.done)
+      loader.arrived.emplace(result.slot, result.surface);
+    loader.done.clear();
+  }
+  // Made in the order queued: a decoded picture waits for every one queued before it.
+  std::vector<LoadResult> finished;
+  while (!loader.arrived.empty() && !loader.outstanding.empty() &&
+         loader.arrived.begin()->first == *loader.outstanding.begin()) {
+    finished.push_back(LoadResult{loader.arrived.begin()->first, loader.arrived.begin()->second});
+    loader.arrived.erase(loader.arrived.begin());
+    loader.outstanding.erase(loader.outstanding.begin());
   }
   for (LoadResult& result : finished) {
     const size_t index = static_cast<size_t>(result.slot);

@@ -1,6 +1,7 @@
 // Keyboard and joypads. Keys are reported in the game's scan-code table (the codes the
 // settings and the fixed keys use); pads come through SDL's game-controller API and may be
 // plugged in and out while the game runs.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/key_codes.h"
@@ -157,32 +158,38 @@ constexpr KeyCode KEY_CODES[] = {
     {SDL_SCANCODE_MEDIASELECT, 0xED},
 };
 
+struct PadButton {
+  SDL_GameControllerButton button;
+  const char* name;  // as the common pads print it on the button
+};
+
 // Pad buttons from FIRST_BUTTON_BIT up, ordered so the default assignment (shot on button 0, bomb
 // on 1, slow on 4, pause on 9) lands on the face buttons, the left shoulder and Start.
-constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
-    SDL_CONTROLLER_BUTTON_A,
-    SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_INVALID,
-    SDL_CONTROLLER_BUTTON_INVALID,  // the triggers, below
-    SDL_CONTROLLER_BUTTON_BACK,
-    SDL_CONTROLLER_BUTTON_START,
-    SDL_CONTROLLER_BUTTON_LEFTSTICK,
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_GUIDE,
-    SDL_CONTROLLER_BUTTON_MISC1,
-    SDL_CONTROLLER_BUTTON_PADDLE1,
-    SDL_CONTROLLER_BUTTON_PADDLE2,
-    SDL_CONTROLLER_BUTTON_PADDLE3,
-    SDL_CONTROLLER_BUTTON_PADDLE4,
-    SDL_CONTROLLER_BUTTON_TOUCHPAD,
+constexpr PadButton PAD_BUTTONS[] = {
+    {SDL_CONTROLLER_BUTTON_A, "A"},
+    {SDL_CONTROLLER_BUTTON_B, "B"},
+    {SDL_CONTROLLER_BUTTON_X, "X"},
+    {SDL_CONTROLLER_BUTTON_Y, "Y"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB"},
+    {SDL_CONTROLLER_BUTTON_INVALID, "LT"},  // the triggers, below
+    {SDL_CONTROLLER_BUTTON_INVALID, "RT"},
+    {SDL_CONTROLLER_BUTTON_BACK, "Back"},
+    {SDL_CONTROLLER_BUTTON_START, "Start"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "LS"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "RS"},
+    {SDL_CONTROLLER_BUTTON_GUIDE, "Guide"},
+    {SDL_CONTROLLER_BUTTON_MISC1, "Share"},
+    {SDL_CONTROLLER_BUTTON_PADDLE1, "P1"},
+    {SDL_CONTROLLER_BUTTON_PADDLE2, "P2"},
+    {SDL_CONTROLLER_BUTTON_PADDLE3, "P3"},
+    {SDL_CONTROLLER_BUTTON_PADDLE4, "P4"},
+    {SDL_CONTROLLER_BUTTON_TOUCHPAD, "Touchpad"},
 };
+constexpr int PAD_BUTTON_COUNT = sizeof PAD_BUTTONS / sizeof PAD_BUTTONS[0];
 constexpr int LEFT_TRIGGER_BIT = FIRST_BUTTON_BIT + 6;
 constexpr int RIGHT_TRIGGER_BIT = FIRST_BUTTON_BIT + 7;
-constexpr Sint16 STICK_THRESHOLD = 16384;  // half way over counts as a direction
+constexpr int STICK_TRAVEL = 32767;
 constexpr Sint16 TRIGGER_THRESHOLD = 16384;
 constexpr int MAX_VIBRATION_POWER = 1000;
 
@@ -195,15 +202,32 @@ int key_code_of(SDL_Scancode scancode) {
 }
 
 void SdlPlatform::read_keys(char* keys) const {
-  std::memset(keys, 0, KEY_COUNT);
+  char physical[KEY_COUNT] = {};
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (const KeyCode& key : KEY_CODES) {
     if (key.scancode >= count || state[key.scancode] == 0) continue;
     const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
     if (enter && input_.enter_kept) continue;  // it switched fullscreen with Alt
-    keys[key.code] = 1;
+    physical[key.code] = 1;
   }
+  lay_out_keys(input_.layout, playing_, physical, keys);
+}
+
+void SdlPlatform::SetKeyLayout(const KeyLayout& layout) {
+  if (key_layout_valid(layout)) input_.layout = layout;
+}
+
+void SdlPlatform::SetStickDeadZone(int percent) {
+  const int clamped = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+  input_.stick_threshold = std::max(1, clamped * STICK_TRAVEL / 100);
+}
+
+const char* SdlPlatform::PadButtonName(int bit) {
+  const int index = bit - FIRST_BUTTON_BIT;
+  if (headless() || input_.pads[0] == nullptr || index < 0 || index >= PAD_BUTTON_COUNT)
+    return nullptr;
+  return PAD_BUTTONS[index].name;
 }
 
 int SdlPlatform::GetAllKeyStates(char* keys) {
@@ -240,13 +264,15 @@ int SdlPlatform::pad_word() const {
   auto held = [pad](SDL_GameControllerButton button) {
     return SDL_GameControllerGetButton(pad, button) != 0;
   };
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= STICK_THRESHOLD) word |= 1 << PAD_BIT_DOWN;
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x <= -STICK_THRESHOLD) word |= 1 << PAD_BIT_LEFT;
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x >= STICK_THRESHOLD) word |= 1 << PAD_BIT_RIGHT;
-  if (held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -STICK_THRESHOLD) word |= 1 << PAD_BIT_UP;
+  // The stick counts as a direction once it leans past the dead zone.
+  const int lean = input_.stick_threshold;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y >= lean) word |= 1 << PAD_BIT_DOWN;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x <= -lean) word |= 1 << PAD_BIT_LEFT;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x >= lean) word |= 1 << PAD_BIT_RIGHT;
+  if (held(SDL_CONTROLLER_BUTTON_DPAD_UP) || y <= -lean) word |= 1 << PAD_BIT_UP;
   int bit = FIRST_BUTTON_BIT;
-  for (SDL_GameControllerButton button : PAD_BUTTONS) {
-    if (button != SDL_CONTROLLER_BUTTON_INVALID && held(button)) word |= 1 << bit;
+  for (const PadButton& button : PAD_BUTTONS) {
+    if (button.button != SDL_CONTROLLER_BUTTON_INVALID && held(button.button)) word |= 1 << bit;
     ++bit;
   }
   if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= TRIGGER_THRESHOLD)

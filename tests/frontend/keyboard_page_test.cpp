@@ -1,0 +1,158 @@
+// Options > Keyboard and Options > Display: rebinding swaps, refuses and resets with a word on
+// screen, the page itself always answers to the arrows, Z and X, and both pages save
+// settings.toml as they are left.
+#include <cstdio>
+
+#include "frontend/frontend.h"
+#include "frontend_fixture.h"
+#include "platform/key_codes.h"
+#include "shell/preferences.h"
+#include "shell/scenes.h"
+#include "shell/sound.h"
+
+namespace {
+
+constexpr int KEY_P = 0x19;
+constexpr int KEY_MUTE = 0xA0;
+constexpr int RESET_ITEM = KEY_ACTIONS;
+constexpr int BACK_ITEM = KEY_ACTIONS + 1;
+
+class KeyboardPageTest : public FrontendTest {
+ protected:
+  void SetUp() override {
+    FrontendTest::SetUp();
+    ASSERT_TRUE(speak(Language::ENGLISH));
+    locate_preferences(true);  // settings.toml in the scratch folder
+    preferences = Preferences{};
+    g.func_state = SCENE_KEYBOARD;
+    enter_keyboard_page();
+  }
+  void TearDown() override {
+    set_preferences_path("");
+    preferences = Preferences{};
+    FrontendTest::TearDown();
+  }
+  // One frame of the page with only `code` pressed.
+  void frame(int code) {
+    release_all();
+    fake.calls.clear();
+    if (code != 0) press_key(code);
+    keyboard_step();
+  }
+  // Chooses `action` with Z, then presses `code` for it.
+  void bind(int action, int code) {
+    g.menu_cursor = action;
+    frame(KEY_Z);
+    frame(code);
+  }
+  bool says(const std::string& word) const {
+    for (const std::string& call : fake.matching("DrawText "))
+      if (call.find(word) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(KeyboardPageTest, AFreeKeyIsSetAKeyInUseSwapsAndAnUnusableKeyIsRefused) {
+  bind(ACTION_SLOW, KEY_D);
+  EXPECT_EQ(preferences.keys.key[ACTION_SLOW], KEY_D);
+  EXPECT_TRUE(says("Set"));
+
+  bind(ACTION_SHOT, KEY_X);
+  EXPECT_EQ(preferences.keys.key[ACTION_SHOT], KEY_X);
+  EXPECT_EQ(preferences.keys.key[ACTION_BOMB], KEY_Z);
+  EXPECT_TRUE(says("Swapped: Bomb is now on Z"));
+
+  const KeyLayout before = preferences.keys;
+  bind(ACTION_PAUSE, KEY_MUTE);
+  EXPECT_TRUE(preferences.keys == before);
+  EXPECT_TRUE(says("Refused"));
+
+  g.menu_cursor = RESET_ITEM;
+  frame(KEY_Z);
+  EXPECT_TRUE(preferences.keys == default_key_layout());
+  EXPECT_EQ(g.func_state, SCENE_KEYBOARD);
+}
+
+TEST_F(KeyboardPageTest, WhileWaitingTheNextKeyIsTakenEvenAMenuKeyAndTheCursorStays) {
+  g.menu_cursor = ACTION_UP;
+  frame(KEY_Z);
+  frame(0);  // nothing pressed: still waiting
+  EXPECT_TRUE(says("Press the key"));
+  frame(KEY_DOWN);  // would move the cursor in the menu; here it is the key for Up
+  EXPECT_EQ(g.menu_cursor, ACTION_UP);
+  EXPECT_EQ(preferences.keys.key[ACTION_UP], KEY_DOWN);
+  EXPECT_EQ(preferences.keys.key[ACTION_DOWN], KEY_UP);
+}
+
+TEST_F(KeyboardPageTest, LeavingSavesTheLayoutWhateverKeysWereBound) {
+  // Every menu key given to another action: the page still moves on Down and leaves on X.
+  bind(ACTION_UP, KEY_Z);
+  bind(ACTION_LEFT, KEY_X);
+  bind(ACTION_PAUSE, KEY_P);
+  g.menu_cursor = 0;
+  frame(KEY_DOWN);
+  EXPECT_EQ(g.menu_cursor, 1);
+  frame(KEY_X);
+  EXPECT_EQ(g.func_state, SCENE_OPTIONS);
+  EXPECT_EQ(g.menu_cursor, 0);
+  ASSERT_TRUE(work.exists("settings.toml"));
+  const std::vector<unsigned char> bytes = work.read("settings.toml");
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("up = \"Z\""), std::string::npos) << text;
+  EXPECT_NE(text.find("pause = \"P\""), std::string::npos) << text;
+
+  // Back by its item too.
+  g.func_state = SCENE_KEYBOARD;
+  enter_keyboard_page();
+  g.menu_cursor = BACK_ITEM;
+  frame(KEY_Z);
+  EXPECT_EQ(g.func_state, SCENE_OPTIONS);
+}
+
+using DisplayPageTest = KeyboardPageTest;
+
+TEST_F(DisplayPageTest, FullscreenAndSharpPixelsToggleAndAreSavedOnTheWayOut) {
+  g.func_state = SCENE_DISPLAY;
+  g.menu_cursor = 1;  // fullscreen
+  release_all();
+  press_key(KEY_Z);
+  display_step();
+  EXPECT_TRUE(preferences.display.fullscreen);
+  release_all();
+  press_key(KEY_DOWN);
+  display_step();
+  release_all();
+  press_key(KEY_RIGHT);
+  display_step();
+  EXPECT_TRUE(preferences.display.sharp_pixels);
+  EXPECT_FALSE(work.exists("settings.toml")) << "saved as the page is left";
+  release_all();
+  press_key(KEY_X);
+  display_step();
+  EXPECT_EQ(g.func_state, SCENE_OPTIONS);
+  const std::vector<unsigned char> bytes = work.read("settings.toml");
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("fullscreen = true"), std::string::npos) << text;
+  EXPECT_NE(text.find("sharp_pixels = true"), std::string::npos) << text;
+}
+
+using ButtonsDeadZoneTest = KeyboardPageTest;
+
+TEST_F(ButtonsDeadZoneTest, LeftAndRightMoveTheDeadZoneInStepsWithinItsRange) {
+  g.func_state = SCENE_BUTTONS;
+  g.menu_cursor = 4;  // the dead zone line
+  auto frame_with = [this](int code) {
+    release_all();
+    fake.pad_alone = 0;
+    press_key(code);
+    buttons_step();
+  };
+  frame_with(KEY_RIGHT);
+  EXPECT_EQ(preferences.stick_dead_zone, DEAD_ZONE_DEFAULT + DEAD_ZONE_STEP);
+  for (int i = 0; i < 40; ++i) frame_with(KEY_LEFT);
+  EXPECT_EQ(preferences.stick_dead_zone, DEAD_ZONE_MIN);
+  for (int i = 0; i < 40; ++i) frame_with(KEY_RIGHT);
+  EXPECT_EQ(preferences.stick_dead_zone, DEAD_ZONE_MAX);
+}
+
+}  // namespace
