@@ -19,7 +19,7 @@ enum DisplayItem { DISPLAY_SCALE, DISPLAY_FULLSCREEN, DISPLAY_SHARP, DISPLAY_BAC
 
 constexpr int ROWS_TOP = 120;
 constexpr int ROW_SPACING = 60;
-constexpr int BACK_ROW = 5;  // the back item stands apart, below the settings
+constexpr int BACK_ROW = 4;  // the back item stands apart, below the settings
 
 // The window's whole-multiple scale, as near as its size comes to one (at least 1).
 int scale_of(const DisplaySettings& d) {
