@@ -40,7 +40,9 @@ bool parse_screenshot(const char* text, Screenshot& out) {
 // A replay brings its own input, seed, god mode and length; it is checked or watched, not dumped.
 bool replay_options_fit(int argc, const char* const* argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
+    // "--seed=3" is the same option as "--seed 3".
+    const std::string written = argv[i];
+    const std::string option = written.substr(0, written.find('='));
     for (const char* other :
          {"--frames", "--input", "--seed", "--god", "--record", "--dump", "--dump-every",
           "--screenshot", "--no-render", "--practice-all-open"}) {
