@@ -3,11 +3,11 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/pause_screens.h"
-#include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/play_options.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
 #include "shell/sound.h"
@@ -107,13 +107,11 @@ void pause_menu_step() {
     return;
   }
   stop_music();
-  if (side.practice_active) {
-    // A practice retries its own part, and leaves the way it came.
-    if (g.pause_cursor == PAUSE_RETRY) {
-      side.practice_start_requested = true;
-    } else {
-      side.practice_leave_to = SCENE_TITLE;
-    }
+  if (practice_play.part != NOT_PRACTICE) {
+    // A practice retries its own part and leaves the way it came: the practice puts another record
+    // in place before the next iteration (a practice replay ends here).
+    practice_pause_choice =
+        g.pause_cursor == PAUSE_RETRY ? PracticePauseChoice::Retry : PracticePauseChoice::Leave;
     return;
   }
   play_reset();

@@ -6,25 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/practice_part.h"
 #include "shell/replay_list.h"
-
-// What a practice play covers.
-enum PracticePart {
-  PART_STAGE,             // the stage from its beginning until the boss comes
-  PART_FIRST_APPEARANCE,  // the boss's first appearance, all its phases
-  PART_PHASE_FIRST,       // boss phase 1 (index 0) .. 7: one attack
-  PRACTICE_PARTS = PART_PHASE_FIRST + 7,
-};
-
-// How a practice play ended.
-enum PracticeResult {
-  RESULT_NONE,
-  RESULT_CAPTURED,  // beaten without a bomb
-  RESULT_BEATEN,    // beaten with a bomb
-  RESULT_TIMED_OUT,
-  RESULT_LOST,     // a ship was lost
-  RESULT_REACHED,  // the stage part reached the boss
-};
 
 struct PracticeChoice {
   int difficulty;

@@ -37,10 +37,6 @@ Game part_start;
 Game before_practice;
 bool before_practice_kept = false;
 
-int part_phase(int part) {
-  return part == PART_FIRST_APPEARANCE ? 0 : part - PART_PHASE_FIRST;
-}
-
 // The frame the phase has just begun: the boss's step that began it has run once.
 bool phase_begun(int phase) {
   return g.boss_active == 1 && g.boss_phase == phase && g.boss_state == BOSS_PAUSE &&
@@ -76,22 +72,11 @@ void approach(int phase) {
 }
 
 void show_result() {
-  const Player& p = g.player;
-  const int part = side.practice.part;
-  int result = RESULT_NONE;
-  if (p.state == SHIP_RESPAWN_GLIDE || g.game_over != 0) {
-    result = RESULT_LOST;
-  } else if (part == PART_STAGE) {
-    result = RESULT_REACHED;
-  } else if (g.boss_hp > 0) {
-    result = RESULT_TIMED_OUT;
-  } else {
-    result = p.bombs < FULL_STOCK ? RESULT_BEATEN : RESULT_CAPTURED;
-  }
-  side.practice_result = result;
+  side.practice_result = practice_result(side.practice.part);
   side.result_cursor = 0;
-  // The last frame is still in the drawing target: it stays behind the result.
-  pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+  // The last frame is still in the drawing target: it stays behind the result. A part that ended
+  // as the pause began keeps the field the pause captured.
+  if (g.func_state == SCENE_PLAY) pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
   stop_music();
   g.func_state = SCENE_PRACTICE_RESULT;
 }
@@ -104,6 +89,7 @@ void leave_practice(int scene) {
   for (int& hold : g.pad_hold) hold = 0;
   g.func_state = scene;
   side.practice_active = false;
+  practice_play = PracticeMark{};
   before_practice_kept = false;
 }
 
@@ -116,7 +102,7 @@ void practice_build_start() {
   play_reset();
   g.difficulty = c.difficulty;
   g.player.hp = player_hp_max();
-  if (c.part != PART_STAGE) approach(part_phase(c.part));
+  if (c.part != PART_STAGE) approach(practice_part_phase(c.part));
   g.rng_state = rng;
   Player& p = g.player;
   p.state = SHIP_NORMAL;
@@ -134,22 +120,34 @@ void practice_build_start() {
   g.func_state = SCENE_PLAY;
 }
 
-bool practice_part_over() {
-  if (!side.practice_active || (g.func_state != SCENE_PLAY && g.func_state != SCENE_PAUSE))
-    return false;
+bool practice_part_over(int part) {
+  if (g.func_state != SCENE_PLAY && g.func_state != SCENE_PAUSE) return false;
   if (g.player.state == SHIP_RESPAWN_GLIDE || g.game_over != 0) return true;
-  const int part = side.practice.part;
   if (part == PART_STAGE) return g.boss_active == 1;
   if (part == PART_FIRST_APPEARANCE) return g.boss_active == 0;
-  return !(g.boss_active == 1 && g.boss_phase == part_phase(part));
+  return !(g.boss_active == 1 && g.boss_phase == practice_part_phase(part));
 }
 
-PracticeReplace practice_play_replaced() {
-  if (side.practice_start_requested) return PracticeReplace::Retry;
-  return side.practice_leave_to != 0 ? PracticeReplace::Leave : PracticeReplace::None;
+int practice_result(int part) {
+  const Player& p = g.player;
+  if (p.state == SHIP_RESPAWN_GLIDE || g.game_over != 0) return RESULT_LOST;
+  if (part == PART_STAGE) return RESULT_REACHED;
+  if (g.boss_hp > 0) return RESULT_TIMED_OUT;
+  return p.bombs < FULL_STOCK ? RESULT_BEATEN : RESULT_CAPTURED;
 }
 
 void practice_between_iterations() {
+  if (practice_pause_choice != PracticePauseChoice::None) {
+    // A practice retries its own part from its pause menu, and leaves to the title.
+    if (side.practice_active) {
+      if (practice_pause_choice == PracticePauseChoice::Retry) {
+        side.practice_start_requested = true;
+      } else {
+        side.practice_leave_to = SCENE_TITLE;
+      }
+    }
+    practice_pause_choice = PracticePauseChoice::None;
+  }
   if (side.practice_start_requested) {
     side.practice_start_requested = false;
     side.practice_result = RESULT_NONE;
@@ -162,6 +160,7 @@ void practice_between_iterations() {
       practice_build_start();
       part_start = g;
       side.practice_active = true;
+      practice_play = PracticeMark{side.practice.part, side.practice.power};
     } else {
       const uint64_t rng = g.rng_state;
       const int global_frame = g.global_frame;
@@ -178,5 +177,5 @@ void practice_between_iterations() {
     if (before_practice_kept) leave_practice(scene);
     return;
   }
-  if (g.func_state == SCENE_PLAY && practice_part_over()) show_result();
+  if (side.practice_active && practice_part_over(side.practice.part)) show_result();
 }

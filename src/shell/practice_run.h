@@ -2,15 +2,13 @@
 // noticed between iterations, Retry and leaving. The practice screens only ask for these.
 #pragma once
 
-// True while a practice play is in play (or paused) and its part is over: the part's phase or
-// appearance has ended, the stage reached the boss, or a ship was lost. Judged from the game
-// record as the last iteration left it.
-bool practice_part_over();
+// Whether the practice of `part` is over in the game record as it stands, in play or paused: the
+// part's phase or appearance has ended, the stage reached the boss, or a ship was lost.
+bool practice_part_over(int part);
 
-// True when the next iteration puts another record in place of the practice play (a retry, or
-// leaving practice): whoever follows the play ends it here.
-enum class PracticeReplace { None, Retry, Leave };
-PracticeReplace practice_play_replaced();
+// How the practice of `part` ended, judged from the game record as the part ended
+// (PracticeResult).
+int practice_result(int part);
 
 // At the top of each iteration: begins a requested start (the first or a retry), puts the game
 // back as it was before practice when asked to leave, or shows the result of a part that is over

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/game.h"
-#include "shell/practice_run.h"
 #include "shell/replay_recorder.h"
 #include "shell/replay_watch.h"
 #include "shell/scenes.h"
@@ -26,8 +25,6 @@ void RecordsKeeper::before_iteration() {
   if (replay_watch_active()) return;
   scene_before_ = g.func_state;
   ship_state_before_ = g.player.state;
-  // A practice retried or left from its pause menu ends there; its attack counts as tried only.
-  if (in_play_ && practice_play_replaced() != PracticeReplace::None) play_ended(false);
 }
 
 void RecordsKeeper::play_started() {
@@ -101,12 +98,13 @@ bool RecordsKeeper::after_iteration() {
   }
   ReplayEnd why = ReplayEnd::Title;
   const bool over = ::play_ended(scene_before_, why);
-  // A phase that ends in the very iteration the stage is cleared still counts.
-  phase_step(over && why != ReplayEnd::StageClear);
+  // A phase that ends in the very iteration the stage is cleared or its practice is over still
+  // counts; a practice retried or left from its pause menu counts its attack as tried only.
+  phase_step(over && why != ReplayEnd::StageClear && why != ReplayEnd::PracticeEnd);
   if (!over) return false;
   play_ended(why == ReplayEnd::StageClear);
-  // A retry begins the next play at once.
-  if (g.func_state == SCENE_PLAY) play_started();
+  // A retry of the whole game begins the next play at once.
+  if (why == ReplayEnd::Retry && g.func_state == SCENE_PLAY) play_started();
   return true;
 }
 

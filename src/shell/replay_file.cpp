@@ -179,6 +179,40 @@ size_t offset_in_game(const void* field) {
                              reinterpret_cast<const unsigned char*>(&g));
 }
 
+// A field of the game record, read from a record's bytes.
+template <class T>
+T field_in(const std::vector<unsigned char>& state, const T& field) {
+  T value;
+  std::memcpy(&value, state.data() + offset_in_game(&field), sizeof value);
+  return value;
+}
+
+// Which practice a version 3 practice replay was: it starts inside its part, and one that ended
+// with the boss gone or two phases on was the whole first appearance.
+PracticeMark practice_of_version_3(const Replay& rp) {
+  if (field_in(rp.start_state, g.boss_active) != 1) return {PART_STAGE, 0};
+  const int phase = field_in(rp.start_state, g.boss_phase);
+  const int power = field_in(rp.start_state, g.player.power);
+  if (rp.end_boss_phase < 0 || rp.end_boss_phase > phase + 1)
+    return {PART_FIRST_APPEARANCE, power};
+  return {PART_PHASE_FIRST + phase, power};
+}
+
+// Whether the practice in the header fits the play's end: a practice ends with its part, from
+// its pause menu or from outside, never with a game over or a clear; its result is there exactly
+// when it ended with its part.
+bool practice_fits(const Replay& rp) {
+  const bool practice = rp.practice.part != NOT_PRACTICE;
+  if (!practice) return rp.practice.power == 0 && rp.practice_result == RESULT_NONE &&
+                        rp.end != ReplayEnd::PracticeEnd;
+  if (rp.practice.part < 0 || rp.practice.part >= PRACTICE_PARTS || rp.practice.power < 0 ||
+      rp.practice.power > POWER_MAX || rp.practice_result < RESULT_NONE ||
+      rp.practice_result > RESULT_LAST)
+    return false;
+  if (rp.end == ReplayEnd::GameOver || rp.end == ReplayEnd::StageClear) return false;
+  return rp.format_version < 4 || (rp.end == ReplayEnd::PracticeEnd) == (rp.practice_result != RESULT_NONE);
+}
+
 }  // namespace
 
 std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state) {
@@ -217,7 +251,7 @@ const char* replay_end_name(ReplayEnd end) {
 
 bool replay_end_is_the_games(ReplayEnd end) {
   return end == ReplayEnd::GameOver || end == ReplayEnd::StageClear || end == ReplayEnd::Title ||
-         end == ReplayEnd::Retry;
+         end == ReplayEnd::Retry || end == ReplayEnd::PracticeEnd;
 }
 
 std::vector<unsigned char> encode_replay(const Replay& replay) {
@@ -239,6 +273,10 @@ std::vector<unsigned char> encode_replay(const Replay& replay) {
   w.u64(replay.final_hash);
   w.u32(static_cast<uint32_t>(replay.end_stage_frame));
   w.u8(static_cast<uint8_t>(replay.end_boss_phase));
+  w.u8(static_cast<unsigned>(replay.practice.part + 1));
+  w.u8(static_cast<unsigned>(replay.practice.power) & 0xFF);
+  w.u8(static_cast<unsigned>(replay.practice.power) >> 8);
+  w.u8(static_cast<unsigned>(replay.practice_result));
   w.u32(static_cast<uint32_t>(replay.checkpoints.size()));
   for (uint64_t h : replay.checkpoints) w.u64(h);
   w.u32(static_cast<uint32_t>(replay.runs.size()));
@@ -308,6 +346,14 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
     rp.end_stage_frame = static_cast<int32_t>(body.u32());
     rp.end_boss_phase = static_cast<int8_t>(body.u8());
   }
+  rp.practice = PracticeMark{};
+  rp.practice_result = RESULT_NONE;
+  if (version >= 4) {
+    rp.practice.part = body.u8() - 1;
+    rp.practice.power = body.u8();
+    rp.practice.power |= body.u8() << 8;
+    rp.practice_result = body.u8();
+  }
   if (!body.ok()) return fail("it is cut short");
   if (rp.difficulty > 1 || god > 1 || end < 1 || end > REPLAY_END_LAST)
     return fail("its header is damaged");
@@ -349,15 +395,13 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   if (body.left() != 0) return fail("it has bytes after its end");
 
   // The header's own copies must agree with the state they describe.
-  int difficulty = 0;
-  uint64_t rng_state = 0;
-  std::memcpy(&difficulty, rp.start_state.data() + offset_in_game(&g.difficulty),
-              sizeof difficulty);
-  std::memcpy(&rng_state, rp.start_state.data() + offset_in_game(&g.rng_state), sizeof rng_state);
-  if (difficulty != rp.difficulty || rng_state != rp.rng_state)
+  if (field_in(rp.start_state, g.difficulty) != rp.difficulty ||
+      field_in(rp.start_state, g.rng_state) != rp.rng_state)
     return fail("its header does not match its game state");
   if (digest_bytes(rp.start_state.data(), rp.start_state.size()) != rp.start_hash)
     return fail("its game state does not match its hash");
+  if (version < 4 && rp.end == ReplayEnd::PracticeEnd) rp.practice = practice_of_version_3(rp);
+  if (!practice_fits(rp)) return fail("its practice does not match its end");
   return true;
 }
 

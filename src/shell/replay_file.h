@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "shell/input.h"
+#include "shell/practice_part.h"
 #include "shell/settings.h"
 
-// Version 3 adds where the play ended (its stage clock and boss phase); version 2 files are read
-// too, as they hold everything else.
-constexpr uint32_t REPLAY_FORMAT_VERSION = 3;
+// Version 3 adds where the play ended (its stage clock and boss phase), version 4 which practice
+// the play was; older files are read too, as they hold everything else.
+constexpr uint32_t REPLAY_FORMAT_VERSION = 4;
 constexpr uint32_t REPLAY_OLDEST_FORMAT_VERSION = 2;
 // A state hash after every this many iterations.
 constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;
@@ -23,10 +24,11 @@ constexpr uint32_t REPLAY_MAX_ITERATIONS = 1u << 26;
 constexpr size_t REPLAY_MAX_FILE_SIZE = 64u << 20;
 constexpr const char* REPLAY_FILE_SUFFIX = ".zrp";
 
-// How the play ended, stored as one byte. The first four end the play inside the game itself: a
-// replay that ends so must reach that end in its last iteration and not before. The others cut
-// the play off from outside, so it is still going after the last iteration. New reasons (practice
-// results) take the next numbers and raise REPLAY_END_LAST; a number never changes its meaning.
+// How the play ended, stored as one byte. Game over, stage clear, title, retry and the practice's
+// end end the play inside the game itself: a replay that ends so must reach that end in its last
+// iteration and not before. The others cut the play off from outside, so it is still going after
+// the last iteration. New reasons take the next numbers and raise REPLAY_END_LAST; a number never
+// changes its meaning. A practice left from its pause menu ends as Title or Retry.
 enum class ReplayEnd : uint8_t {
   GameOver = 1,
   StageClear = 2,
@@ -35,11 +37,12 @@ enum class ReplayEnd : uint8_t {
   WindowClosed = 5,  // the program ended mid-play
   Full = 6,          // the recording had no room left
   RunEnd = 7,        // the runner's --frames ran out mid-play
-  PracticeEnd = 8,   // the practised part was over
+  PracticeEnd = 8,   // the practised part was over (its result is in the header)
 };
 constexpr uint8_t REPLAY_END_LAST = 8;
 const char* replay_end_name(ReplayEnd end);
-// Whether a play that ends so ends by the game's own rules (game over, stage clear, title, retry).
+// Whether a play that ends so ends by the game's own rules (game over, stage clear, title, retry,
+// the practised part over).
 bool replay_end_is_the_games(ReplayEnd end);
 
 // `count` iterations with the same input.
@@ -64,6 +67,11 @@ struct Replay {
   bool end_place_known = true;
   int32_t end_stage_frame = 0;  // the stage clock
   int8_t end_boss_phase = -1;   // the boss phase on the field, -1 when no boss was there
+  // Which practice the play was (its part NOT_PRACTICE for the whole game) and, when it ended
+  // with its part, the result (PracticeResult). A version 3 practice replay (ended with its part)
+  // has its part worked out from where it starts and ends, and no result.
+  PracticeMark practice;
+  int practice_result = RESULT_NONE;
   // State hashes are game_digest's.
   uint64_t start_hash;  // the game record at the play's first frame
   uint64_t final_hash;  // the game record after the last iteration
@@ -86,7 +94,7 @@ bool decode_game_state(const unsigned char* bytes, size_t size, std::vector<unsi
 // Reads a replay file's bytes. Returns false with one sentence in `error` for anything that is not
 // a complete, consistent replay of this format and game version: truncated or damaged bytes,
 // another format version, sizes out of bounds, a header that does not match its body. Checking
-// the start state against the game's rules is the caller's (replay_state_playable).
+// the start state against the game's rules is the caller's (place_replay_start).
 bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::string& error);
 
 // Reads the file at `path` (refusing one over REPLAY_MAX_FILE_SIZE before reading it).

@@ -11,7 +11,13 @@
 
 bool play_ended(int scene_before, ReplayEnd& why) {
   const int scene = g.func_state;
-  if (scene == SCENE_PAUSE && g.game_over == 1 && scene_before == SCENE_PLAY) {
+  if (practice_play.part != NOT_PRACTICE && practice_pause_choice != PracticePauseChoice::None) {
+    // The practice's pause menu: the practice puts another record in place next.
+    why = practice_pause_choice == PracticePauseChoice::Retry ? ReplayEnd::Retry : ReplayEnd::Title;
+  } else if (practice_play.part != NOT_PRACTICE && scene_before == SCENE_PLAY &&
+             practice_part_over(practice_play.part)) {
+    why = ReplayEnd::PracticeEnd;
+  } else if (scene == SCENE_PAUSE && g.game_over == 1 && scene_before == SCENE_PLAY) {
     why = ReplayEnd::GameOver;
   } else if (scene == SCENE_STAGE_CLEAR) {
     why = ReplayEnd::StageClear;
@@ -56,18 +62,9 @@ void ReplayRecorder::before_iteration() {
   // A replay being watched is never recorded again.
   if (replay_watch_active()) return;
   scene_before_ = g.func_state;
-  if (recording_ && practice_part_over()) {
-    // The part ended in the last iteration; the loop shows its result in this one.
-    finish(ReplayEnd::PracticeEnd);
-    return;
-  }
-  const PracticeReplace replaced = practice_play_replaced();
-  if (recording_ && replaced != PracticeReplace::None) {
-    // A practice retried or left from its pause menu: this iteration puts another record in place.
-    finish(replaced == PracticeReplace::Retry ? ReplayEnd::Retry : ReplayEnd::Title);
-    return;
-  }
   if (recording_ || waiting_for_next_play_ || scene_before_ != SCENE_PLAY) return;
+  // A practice whose part is over shows its result in this iteration: no play begins there.
+  if (practice_play.part != NOT_PRACTICE && practice_part_over(practice_play.part)) return;
   if (first_play_only_ && plays_ > 0) return;
   start();
 }
@@ -82,6 +79,8 @@ void ReplayRecorder::start() {
   replay_.settings = config;
   replay_.rng_state = g.rng_state;
   replay_.start_hash = game_digest();
+  replay_.practice = practice_play;
+  replay_.practice_result = RESULT_NONE;
 }
 
 void ReplayRecorder::after_iteration() {
@@ -124,6 +123,7 @@ void ReplayRecorder::finish(ReplayEnd why) {
     return;
   }
   replay_.end = why;
+  if (why == ReplayEnd::PracticeEnd) replay_.practice_result = practice_result(replay_.practice.part);
   replay_.final_hash = game_digest();
   note_end_place(replay_);
   plays_ += 1;

@@ -10,10 +10,10 @@
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/input.h"
-#include "shell/invariants.h"
 #include "shell/main_loop.h"
 #include "shell/pacing.h"
 #include "shell/replay_file.h"
+#include "shell/replay_start.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
@@ -107,6 +107,8 @@ void leave() {
   config = watch.config_before;
   apply_volumes();
   god_mode = false;
+  practice_play = PracticeMark{};
+  practice_pause_choice = PracticePauseChoice::None;
   pacing = Pacing{};
   watch.active = false;
   if (watch.demo) {
@@ -132,6 +134,7 @@ bool begin(const std::string& path, bool demo) {
     config = watch.config_before;
     apply_volumes();
     god_mode = false;
+    practice_play = PracticeMark{};
     return false;
   }
   watch.active = true;
@@ -204,25 +207,6 @@ void paused_frame() {
 }
 
 }  // namespace
-
-bool place_replay_start(const Replay& replay, std::string& error) {
-  std::memcpy(static_cast<void*>(&g), replay.start_state.data(), sizeof g);
-  config = replay.settings;
-  god_mode = replay.god;
-  pacing = Pacing{};
-  char why[160] = {};
-  if (g.func_state != SCENE_PLAY || !check_game_invariants(why, sizeof why)) {
-    error = std::string("its game state is not a frame of a play") +
-            (why[0] != 0 ? std::string(" (") + why + ")" : std::string());
-    return false;
-  }
-  if (game_digest() != replay.start_hash) {
-    error = "its game state does not match its hash";
-    return false;
-  }
-  apply_volumes();
-  return true;
-}
 
 bool replay_watch_active() {
   return watch.active;

@@ -6,12 +6,6 @@
 
 #include <string>
 
-struct Replay;
-// Puts the replay's first frame in place: its game record, settings (volumes applied) and god
-// mode. False with the reason when the record is not one of a play by the game's rules (a damaged
-// or doctored file); a practice starts inside the stage, so any play frame may be the first.
-bool place_replay_start(const Replay& replay, std::string& error);
-
 // At the top of each iteration: begins a watch the replay list asked for. True while a replay is
 // watched (then replay_watch_frame runs instead of the iteration).
 bool replay_watch_between_iterations();

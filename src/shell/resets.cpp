@@ -52,6 +52,8 @@ void start_fresh_program(uint64_t seed) {
   std::memset(static_cast<void*>(&pacing), 0, sizeof pacing);
   assets_invalidate();
   god_mode = false;
+  practice_play = PracticeMark{};
+  practice_pause_choice = PracticePauseChoice::None;
   seed_random(seed);
 }
 

@@ -16,8 +16,10 @@
 #include "shell/main_loop.h"
 #include "shell/pacing.h"
 #include "shell/play_options.h"
+#include "shell/practice_run.h"
 #include "shell/replay_file.h"
 #include "shell/replay_recorder.h"
+#include "shell/replay_start.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -34,34 +36,6 @@ std::string hex(uint64_t h) {
   return text;
 }
 
-// The play's first frame, from the replay: its game record, settings and god mode. False when the
-// record breaks the game's rules (a damaged or doctored file).
-bool restore_start(const Replay& replay, std::string& error) {
-  std::memcpy(static_cast<void*>(&g), replay.start_state.data(), sizeof g);
-  config = replay.settings;
-  god_mode = replay.god;
-  pacing = Pacing{};
-  char why[160] = {};
-  if (g.func_state != SCENE_PLAY || g.stage_frame != 1) {
-    error = "its game state is not the first frame of a play";
-    return false;
-  }
-  // Every field that indexes a table, sizes a loop or picks a routine, before the first iteration.
-  if (!check_game_invariants(why, sizeof why)) {
-    error = std::string("its game state breaks the game's rules: ") + why;
-    return false;
-  }
-  if (game_digest() != replay.start_hash) {
-    error = "its game state does not match its hash";
-    return false;
-  }
-  apply_volumes();
-  return true;
-}
-
-}  // namespace
-
-namespace {
 
 // Nothing of the player's changes while a replay plays, whatever its input asks the game to save.
 class PlayerFilesKept {
@@ -109,7 +83,7 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   if (!running) {
     viewer_closed = options.window;
     stopped = "the game stopped before the play's first frame";
-  } else if (!restore_start(replay, why)) {
+  } else if (!place_replay_start(replay, why)) {
     result = failure(2, "cannot play replay " + options.replay + ": " + why);
     running = false;
   }
@@ -202,6 +176,12 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
                            std::to_string(played.end_boss_phase) + ", its header says " +
                            std::to_string(replay.end_stage_frame) + ", boss phase " +
                            std::to_string(replay.end_boss_phase));
+    } else if (replay.end == ReplayEnd::PracticeEnd && replay.practice_result != RESULT_NONE &&
+               practice_result(replay.practice.part) != replay.practice_result) {
+      result = failure(RUN_REPLAY_DIFFERS,
+                       "replay " + options.replay + " ends its practice with result " +
+                           std::to_string(practice_result(replay.practice.part)) +
+                           ", its header says " + std::to_string(replay.practice_result));
     } else {
       result.summary = "replay " + options.replay + ": " + holds + ", " +
                        std::to_string(replay.checkpoints.size()) +

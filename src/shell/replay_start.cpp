@@ -1,0 +1,54 @@
+#include "shell/replay_start.h"
+
+#include <cstring>
+
+#include "shell/game.h"
+#include "shell/invariants.h"
+#include "shell/pacing.h"
+#include "shell/play_options.h"
+#include "shell/practice_run.h"
+#include "shell/replay_file.h"
+#include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+
+namespace {
+
+// Whether the record is a practice's first frame of play: inside its part, the part not over.
+bool inside_practice_part(int part) {
+  if (practice_part_over(part)) return false;
+  if (part == PART_STAGE) return true;
+  return part != PART_FIRST_APPEARANCE || (g.boss_phase == 0 && g.boss_defeats == 0);
+}
+
+}  // namespace
+
+bool place_replay_start(const Replay& replay, std::string& error) {
+  std::memcpy(static_cast<void*>(&g), replay.start_state.data(), sizeof g);
+  config = replay.settings;
+  god_mode = replay.god;
+  practice_play = replay.practice;
+  practice_pause_choice = PracticePauseChoice::None;
+  pacing = Pacing{};
+  const bool practice = replay.practice.part != NOT_PRACTICE;
+  if (g.func_state != SCENE_PLAY || (!practice && g.stage_frame != 1)) {
+    error = "its game state is not the first frame of a play";
+    return false;
+  }
+  // Every field that indexes a table, sizes a loop or picks a routine, before the first iteration.
+  char why[160] = {};
+  if (!check_game_invariants(why, sizeof why)) {
+    error = std::string("its game state breaks the game's rules: ") + why;
+    return false;
+  }
+  if (practice && !inside_practice_part(replay.practice.part)) {
+    error = "its game state is not inside the practised part";
+    return false;
+  }
+  if (game_digest() != replay.start_hash) {
+    error = "its game state does not match its hash";
+    return false;
+  }
+  apply_volumes();
+  return true;
+}
