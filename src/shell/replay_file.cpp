@@ -193,8 +193,7 @@ PracticeMark practice_of_version_3(const Replay& rp) {
   if (field_in(rp.start_state, g.boss_active) != 1) return {PART_STAGE, 0};
   const int phase = field_in(rp.start_state, g.boss_phase);
   const int power = field_in(rp.start_state, g.player.power);
-  if (rp.end_boss_phase < 0 || rp.end_boss_phase > phase + 1)
-    return {PART_FIRST_APPEARANCE, power};
+  if (rp.end_boss_phase < 0 || rp.end_boss_phase > phase + 1) return {PART_FIRST_APPEARANCE, power};
   return {PART_PHASE_FIRST + phase, power};
 }
 
@@ -203,14 +202,16 @@ PracticeMark practice_of_version_3(const Replay& rp) {
 // when it ended with its part.
 bool practice_fits(const Replay& rp) {
   const bool practice = rp.practice.part != NOT_PRACTICE;
-  if (!practice) return rp.practice.power == 0 && rp.practice_result == RESULT_NONE &&
-                        rp.end != ReplayEnd::PracticeEnd;
+  if (!practice)
+    return rp.practice.power == 0 && rp.practice_result == RESULT_NONE &&
+           rp.end != ReplayEnd::PracticeEnd;
   if (rp.practice.part < 0 || rp.practice.part >= PRACTICE_PARTS || rp.practice.power < 0 ||
       rp.practice.power > POWER_MAX || rp.practice_result < RESULT_NONE ||
       rp.practice_result > RESULT_LAST)
     return false;
   if (rp.end == ReplayEnd::GameOver || rp.end == ReplayEnd::StageClear) return false;
-  return rp.format_version < 4 || (rp.end == ReplayEnd::PracticeEnd) == (rp.practice_result != RESULT_NONE);
+  return rp.format_version < 4 ||
+         (rp.end == ReplayEnd::PracticeEnd) == (rp.practice_result != RESULT_NONE);
 }
 
 }  // namespace

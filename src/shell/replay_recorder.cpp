@@ -87,8 +87,7 @@ void ReplayRecorder::after_iteration() {
   if (replay_watch_active()) return;
   ReplayEnd why = ReplayEnd::Title;
   if (!recording_) {
-    if (waiting_for_next_play_ && play_ended(scene_before_, why))
-      waiting_for_next_play_ = false;
+    if (waiting_for_next_play_ && play_ended(scene_before_, why)) waiting_for_next_play_ = false;
     return;
   }
   std::vector<InputRun>& runs = replay_.runs;
@@ -123,7 +122,8 @@ void ReplayRecorder::finish(ReplayEnd why) {
     return;
   }
   replay_.end = why;
-  if (why == ReplayEnd::PracticeEnd) replay_.practice_result = practice_result(replay_.practice.part);
+  if (why == ReplayEnd::PracticeEnd)
+    replay_.practice_result = practice_result(replay_.practice.part);
   replay_.final_hash = game_digest();
   note_end_place(replay_);
   plays_ += 1;

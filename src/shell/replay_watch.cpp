@@ -6,12 +6,12 @@
 
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
-#include "shell/play_options.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/pacing.h"
+#include "shell/play_options.h"
 #include "shell/replay_file.h"
 #include "shell/replay_start.h"
 #include "shell/scenes.h"

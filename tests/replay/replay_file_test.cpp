@@ -33,14 +33,38 @@ constexpr size_t VERSION_AT = 8;
 constexpr size_t END_AT = 38;
 constexpr size_t ITERATIONS_AT = 91;
 constexpr size_t END_PLACE_AT = 115;  // the stage clock and boss phase, from version 3 on
-constexpr size_t CHECKPOINT_COUNT_AT = END_PLACE_AT + 5;
+constexpr size_t PRACTICE_AT = END_PLACE_AT + 5;  // part, power and result, from version 4 on
+constexpr size_t CHECKPOINT_COUNT_AT = PRACTICE_AT + 4;
 
-// The same replay as the previous format wrote it: without where the play ended.
+// The same replay as version 3 wrote it: without its practice.
+std::vector<unsigned char> as_version_3(std::vector<unsigned char> bytes) {
+  bytes.erase(bytes.begin() + PRACTICE_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
+  put_u32(bytes, VERSION_AT, 3);
+  reseal(bytes);
+  return bytes;
+}
+
+// ... and as version 2 wrote it: without where the play ended either.
 std::vector<unsigned char> as_version_2(std::vector<unsigned char> bytes) {
-  bytes.erase(bytes.begin() + END_PLACE_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
+  bytes = as_version_3(std::move(bytes));
+  bytes.erase(bytes.begin() + END_PLACE_AT, bytes.begin() + PRACTICE_AT);
   put_u32(bytes, VERSION_AT, 2);
   reseal(bytes);
   return bytes;
+}
+
+// The sample as a practice of `part` at half power, started in boss phase 3 (index 2).
+Replay practice_replay(int part, ReplayEnd end, int result) {
+  Replay r = sample_replay();
+  Game& s = *reinterpret_cast<Game*>(r.start_state.data());
+  s.boss_active = 1;
+  s.boss_phase = 2;
+  s.player.power = 150;
+  r.start_hash = digest_bytes(r.start_state.data(), r.start_state.size());
+  r.practice = PracticeMark{part, 150};
+  r.end = end;
+  r.practice_result = result;
+  return r;
 }
 
 }  // namespace
@@ -83,21 +107,52 @@ TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
   EXPECT_EQ(input.next(), nullptr);
 }
 
-TEST(ReplayFileTest, FilesOfThePreviousFormatStillRead) {
+TEST(ReplayFileTest, FilesOfThePreviousFormatsStillRead) {
   const Replay r = sample_replay();
+  for (uint32_t version : {2u, 3u}) {
+    SCOPED_TRACE(version);
+    const std::vector<unsigned char> old =
+        version == 2 ? as_version_2(encode_replay(r)) : as_version_3(encode_replay(r));
+    std::string error;
+    const Replay back = decoded(old, error);
+    EXPECT_EQ(back.format_version, version);
+    EXPECT_EQ(back.end_place_known, version == 3) << "version 2 did not record where it ended";
+    EXPECT_EQ(back.end_boss_phase, version == 3 ? 2 : -1);
+    EXPECT_EQ(back.practice.part, NOT_PRACTICE);
+    EXPECT_EQ(back.end, ReplayEnd::GameOver);
+    EXPECT_EQ(back.iterations, 700u);
+    EXPECT_EQ(back.final_hash, r.final_hash);
+    EXPECT_EQ(back.checkpoints, r.checkpoints);
+    EXPECT_EQ(back.start_state, r.start_state);
+    for (size_t size = 0; size < old.size(); ++size) {
+      Replay out;
+      EXPECT_FALSE(decode_replay(old.data(), size, out, error)) << size;
+    }
+  }
+}
+
+TEST(ReplayFileTest, APracticeKeepsItsPartPowerAndResult) {
+  const Replay r = practice_replay(PART_PHASE_FIRST + 2, ReplayEnd::PracticeEnd, RESULT_TIMED_OUT);
   std::string error;
-  const Replay back = decoded(as_version_2(encode_replay(r)), error);
-  EXPECT_EQ(back.format_version, 2u);
-  EXPECT_FALSE(back.end_place_known) << "version 2 did not record where the play ended";
-  EXPECT_EQ(back.end, ReplayEnd::GameOver);
-  EXPECT_EQ(back.iterations, 700u);
-  EXPECT_EQ(back.final_hash, r.final_hash);
-  EXPECT_EQ(back.checkpoints, r.checkpoints);
-  EXPECT_EQ(back.start_state, r.start_state);
-  const std::vector<unsigned char> old = as_version_2(encode_replay(r));
-  for (size_t size = 0; size < old.size(); ++size) {
-    Replay out;
-    EXPECT_FALSE(decode_replay(old.data(), size, out, error)) << size;
+  const Replay back = decoded(encode_replay(r), error);
+  EXPECT_EQ(back.practice.part, PART_PHASE_FIRST + 2);
+  EXPECT_EQ(back.practice.power, 150);
+  EXPECT_EQ(back.practice_result, RESULT_TIMED_OUT);
+  // Version 3 kept no part: it is worked out from where the practice starts and ends.
+  const struct {
+    int end_boss_phase;
+    int part;
+  } older[] = {{3, PART_PHASE_FIRST + 2},  // the next phase began: that phase alone
+               {2, PART_PHASE_FIRST + 2},  // a ship lost inside it
+               {-1, PART_FIRST_APPEARANCE},
+               {5, PART_FIRST_APPEARANCE}};
+  for (const auto& c : older) {
+    Replay v3 = r;
+    v3.end_boss_phase = static_cast<int8_t>(c.end_boss_phase);
+    const Replay read = decoded(as_version_3(encode_replay(v3)), error);
+    EXPECT_EQ(read.practice.part, c.part) << c.end_boss_phase;
+    EXPECT_EQ(read.practice.power, 150) << c.end_boss_phase;
+    EXPECT_EQ(read.practice_result, RESULT_NONE) << c.end_boss_phase;
   }
 }
 
@@ -193,6 +248,24 @@ TEST(ReplayFileTest, BadFilesAreRefusedWithTheirReason) {
       {"a state of another size", [](Replay& r) { r.start_state.resize(4096); }, nullptr,
        "4096 bytes"},
       {"settings out of range", [](Replay& r) { r.settings.se_volume = 205; }, nullptr, "settings"},
+      {"a practice part no menu offers", [](Replay& r) { r.practice.part = PRACTICE_PARTS; },
+       nullptr, "practice"},
+      {"a practice power above the most", [](Replay& r) { r.practice.power = POWER_MAX + 1; },
+       nullptr, "practice"},
+      {"a practice's end without a practice", [](Replay& r) { r.end = ReplayEnd::PracticeEnd; },
+       nullptr, "practice"},
+      {"a practice ended by a game over",
+       [](Replay& r) { r = practice_replay(PART_STAGE, ReplayEnd::GameOver, RESULT_NONE); },
+       nullptr, "practice"},
+      {"a practice's end without its result",
+       [](Replay& r) { r = practice_replay(PART_STAGE, ReplayEnd::PracticeEnd, RESULT_NONE); },
+       nullptr, "practice"},
+      {"a result for a practice left from its pause",
+       [](Replay& r) { r = practice_replay(PART_STAGE, ReplayEnd::Retry, RESULT_LOST); }, nullptr,
+       "practice"},
+      {"a result no practice has",
+       [](Replay& r) { r = practice_replay(PART_STAGE, ReplayEnd::PracticeEnd, RESULT_LAST + 1); },
+       nullptr, "practice"},
       {"bytes after the end", none,
        [](auto& b) {
          b.insert(b.end() - 8, 0);

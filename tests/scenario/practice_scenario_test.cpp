@@ -2,11 +2,15 @@
 // there, a part ends with its result, and Retry starts it over at once.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frontend/side_screens.h"
 #include "scenario/run_helper.h"
+#include "shell/game.h"
+#include "shell/replay_file.h"
 #include "shell/scenes.h"
 
 namespace {
@@ -144,5 +148,121 @@ TEST(PracticeScenario, TimeoutLostShipAndTheStageReachingTheBoss) {
       if (f["func_state"].as_int() == SCENE_PRACTICE_RESULT && result < 0)
         result = f["practice"]["result"].as_int();
     EXPECT_EQ(result, k.result);
+  }
+}
+
+namespace {
+
+// A practice recorded by the runner (`--record`), then read back.
+struct RecordedPractice {
+  ScenarioRun run;
+  Replay replay;
+};
+
+// Plays `script` for `frames` (untouchable with `god`) and keeps its first play as a replay.
+void record_practice(RecordedPractice& p, const std::string& script, int frames, bool god) {
+  std::vector<std::string> args = {
+      "--frames", std::to_string(frames),        "--practice-all-open", "--no-render",
+      "--record", p.run.dir.file("practice.zrp")};
+  if (god) args.push_back("--god");
+  const RunOutput out = p.run.run(script, args);
+  ASSERT_EQ(out.status, 0) << out.err;
+  std::string error;
+  ASSERT_TRUE(read_replay_file(p.run.dir.file("practice.zrp"), p.replay, error)) << error;
+}
+
+RunOutput play_back(const ScenarioRun& run, const Replay& replay) {
+  run.dir.write("played.zrp", encode_replay(replay));
+  return run.run("", {"--replay", run.dir.file("played.zrp")});
+}
+
+}  // namespace
+
+TEST(PracticeScenario, PracticeReplaysVerifyWithTheRunnerHoweverTheyEnd) {
+  struct Case {
+    const char* what;
+    int part;
+    int rights;         // power steps
+    const char* after;  // the script after the start
+    int frames;
+    bool god;
+    ReplayEnd end;
+    int result;
+  };
+  // The pause menu: Escape, then Retry (one down) or Back to title (two), confirm, Yes.
+  const Case cases[] = {
+      {"phase 1 shot down", PART_PHASE_FIRST, 30, "+2-2500 Z\n", 2500, true, ReplayEnd::PracticeEnd,
+       RESULT_CAPTURED},
+      {"a ship lost in phase 3", PART_PHASE_FIRST + 2, 30, "+2-2500 Z\n", 2500, false,
+       ReplayEnd::PracticeEnd, RESULT_LOST},
+      {"the stage to the boss", PART_STAGE, 0, "+2-2600 Z\n", 2600, true, ReplayEnd::PracticeEnd,
+       RESULT_REACHED},
+      {"retried from the pause", PART_PHASE_FIRST + 4, 5,
+       "+2-200 Z\n+210 Escape\n+212 Down\n+214 Z\n+216 Up\n+218 Z\n", 400, false, ReplayEnd::Retry,
+       RESULT_NONE},
+      {"left from the pause", PART_FIRST_APPEARANCE, 0,
+       "+2-200 Z\n+210 Escape\n+212 Down\n+214 Down\n+216 Z\n+218 Up\n+220 Z\n", 400, false,
+       ReplayEnd::Title, RESULT_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int start = 0;
+    std::string script = practice_script(c.part, c.rights, start);
+    // "+N" is N iterations after the start.
+    std::string after = c.after;
+    for (size_t at = after.find('+'); at != std::string::npos; at = after.find('+', at)) {
+      size_t end = at + 1;
+      while (end < after.size() && isdigit(static_cast<unsigned char>(after[end]))) ++end;
+      const int n = std::stoi(after.substr(at + 1, end - at - 1));
+      after.replace(at, end - at, std::to_string(start + n));
+    }
+    script += after;
+    RecordedPractice p;
+    record_practice(p, script, c.frames, c.god);
+    EXPECT_EQ(p.replay.practice.part, c.part);
+    EXPECT_EQ(p.replay.practice.power, c.rights * 10);
+    EXPECT_EQ(p.replay.end, c.end);
+    EXPECT_EQ(p.replay.practice_result, c.result);
+    const RunOutput out = p.run.run("", {"--replay", p.run.dir.file("practice.zrp")});
+    EXPECT_EQ(out.status, 0) << out.err;
+  }
+}
+
+TEST(PracticeScenario, ADoctoredPracticeReplayIsRefused) {
+  int start = 0;
+  RecordedPractice p;
+  const std::string script = practice_script(PART_PHASE_FIRST + 2, 30, start);
+  record_practice(p, script + std::to_string(start + 2) + "-2500 Z\n", 2500, true);
+  ASSERT_EQ(p.replay.end, ReplayEnd::PracticeEnd);
+  struct Case {
+    const char* what;
+    std::function<void(Replay&, Game&)> doctor;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a phase outside the table", [](Replay&, Game& s) { s.boss_phase = 7; }, 2, "boss_phase"},
+      {"another phase than the one practised", [](Replay&, Game& s) { s.boss_phase = 4; }, 2,
+       "not inside the practised part"},
+      {"the boss gone from a phase's practice", [](Replay&, Game& s) { s.boss_active = 0; }, 2,
+       "not inside the practised part"},
+      {"not marked as a practice",
+       [](Replay& r, Game&) {
+         r.practice = PracticeMark{};
+         r.practice_result = RESULT_NONE;
+         r.end = ReplayEnd::Title;
+       },
+       2, "not the first frame of a play"},
+      {"another result", [](Replay& r, Game&) { r.practice_result = RESULT_TIMED_OUT; }, 3,
+       "result"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Replay r = p.replay;
+    c.doctor(r, *reinterpret_cast<Game*>(r.start_state.data()));
+    r.start_hash = digest_bytes(r.start_state.data(), r.start_state.size());
+    const RunOutput out = play_back(p.run, r);
+    EXPECT_EQ(out.status, c.status) << out.err;
+    EXPECT_NE(out.err.find(c.says), std::string::npos) << out.err;
   }
 }

@@ -36,7 +36,6 @@ std::string hex(uint64_t h) {
   return text;
 }
 
-
 // Nothing of the player's changes while a replay plays, whatever its input asks the game to save.
 class PlayerFilesKept {
  public:
