@@ -13,6 +13,8 @@ enum OptionsItem {
   OPTIONS_BACK,
   OPTIONS_ITEMS
 };
+// The difficulty menu (heading, Normal and Hard) with its cursor bar on `cursor`.
+void draw_difficulty_menu(int cursor);
 void options_step();
 void buttons_step();
 void volume_step();

@@ -55,3 +55,15 @@ void menu_cursor_step(int& cursor, int n) {
   cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(cursor, 0, n - 1);
 }
+
+bool adjust_value(int& value, int step, int max) {
+  if (left_pressed() && value >= step) {
+    value -= step;
+    return true;
+  }
+  if (right_pressed() && value <= max - step) {
+    value += step;
+    return true;
+  }
+  return false;
+}

@@ -67,19 +67,6 @@ void draw_button_line(int y, const char* line_format, int bit) {
   pf->DrawTextFormat(100, y, assets.color_white, line_format, button);
 }
 
-// Left lowers and right raises by one step within 0..VOLUME_MAX; true when the value changed.
-bool adjust_volume(int& volume) {
-  if (left_pressed() && volume >= VOLUME_STEP) {
-    volume -= VOLUME_STEP;
-    return true;
-  }
-  if (right_pressed() && volume <= VOLUME_MAX - VOLUME_STEP) {
-    volume += VOLUME_STEP;
-    return true;
-  }
-  return false;
-}
-
 // Each language written in its own script, so a player who cannot read the other finds theirs.
 constexpr const char* LANGUAGE_NAMES[] = {"日本語", "English"};
 
@@ -212,13 +199,13 @@ void volume_step() {
   pf->DrawTextFormat(220, 320, assets.color_white, tr("%d %%"), config.se_volume / 2);
 
   if (g.menu_cursor == VOLUME_MUSIC) {
-    if (adjust_volume(config.bgm_volume)) {
+    if (adjust_value(config.bgm_volume, VOLUME_STEP, VOLUME_MAX)) {
       pf->SetSoundVolume(config.bgm_volume, assets.bgm_title);
       request_se(SE_SELECT);
     }
   } else if (g.menu_cursor == VOLUME_EFFECTS) {
     if (g.title_cnt % TEST_SOUND_EVERY == 0) request_se(SE_SHIP_HIT_HEAVY);
-    if (adjust_volume(config.se_volume)) {
+    if (adjust_value(config.se_volume, VOLUME_STEP, VOLUME_MAX)) {
       // Only the test sound follows at once; every sound gets its level on the way out.
       pf->SetSoundVolume(2 * (config.se_volume / VOLUME_STEP), assets.se_handle[SE_SHIP_HIT_HEAVY]);
       request_se(SE_SELECT);

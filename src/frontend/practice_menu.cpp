@@ -1,12 +1,13 @@
 // Choosing a practice (difficulty, then where it starts, then the shot power) and the small
 // result shown when the practised part is over, with Retry and Back. Building and beginning the
 // part is the loop's (shell/practice_run): these screens only ask for it.
-#include <algorithm>
+#include <cstdio>
 
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "player/player_state.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -29,39 +30,41 @@ constexpr int PART_STEP = 34;
 constexpr int BAR_ABOVE_TEXT = 14;
 constexpr int DIM_LEVEL = 140;
 
-unsigned grey() {
+}  // namespace
+
+unsigned grey_text() {
   return pf->GetColorValue(110, 110, 120);
 }
 
-const char* part_name(int part) {
-  static const char* const names[PRACTICE_PARTS] = {"The stage from its beginning",
-                                                    "The boss's first appearance",
-                                                    "Boss phase 1",
-                                                    "Boss phase 2",
-                                                    "Boss phase 3",
-                                                    "Boss phase 4",
-                                                    "Boss phase 5",
-                                                    "Boss phase 6",
-                                                    "Boss phase 7"};
-  return names[part];
+const char* practice_part_name(int part, char* out, size_t size) {
+  static const char* const names[PART_PHASE_FIRST] = {N_("The stage from its beginning"),
+                                                      N_("The boss's first appearance")};
+  if (part >= 0 && part < PART_PHASE_FIRST) {
+    snprintf(out, size, "%s", tr(names[part]));
+  } else {
+    snprintf(out, size, tr("Boss phase %d"), practice_part_phase(part) + 1);
+  }
+  return out;
 }
 
-const char* result_text(int result) {
+const char* practice_result_words(int result) {
   switch (result) {
     case RESULT_CAPTURED:
-      return "captured";
+      return tr("captured");
     case RESULT_BEATEN:
-      return "beaten, with a bomb";
+      return tr("beaten, with a bomb");
     case RESULT_TIMED_OUT:
-      return "timed out";
+      return tr("timed out");
     case RESULT_LOST:
-      return "lost";
+      return tr("lost");
     case RESULT_REACHED:
-      return "reached the boss";
+      return tr("reached the boss");
     default:
       return "";
   }
 }
+
+namespace {
 
 void back_to_title() {
   g.title_cnt = 0;
@@ -71,10 +74,7 @@ void back_to_title() {
 
 void difficulty_choice() {
   menu_cursor_step(side.practice_cursor, DIFFICULTY_COUNT);
-  pf->DrawImage(0, 300 + 50 * side.practice_cursor, assets.img_menu[0], 1);
-  pf->DrawImage(220, 60, assets.img_title[3], 1);
-  pf->DrawImage(30, 300, assets.img_title[4], 1);
-  pf->DrawImage(30, 350, assets.img_title[5], 1);
+  draw_difficulty_menu(side.practice_cursor);
   if (confirm_pressed()) {
     request_se(SE_CONFIRM);
     side.practice.difficulty = side.practice_cursor;
@@ -89,13 +89,16 @@ void difficulty_choice() {
 void part_choice() {
   menu_cursor_step(side.practice_cursor, PRACTICE_PARTS);
   const int d = side.practice.difficulty;
-  pf->DrawText(TEXT_X, 60, d == 0 ? "Practice - Normal" : "Practice - Hard", assets.color_white);
+  pf->DrawText(TEXT_X, 60, d == 0 ? tr("Practice - Normal") : tr("Practice - Hard"),
+               assets.color_white);
   pf->DrawImage(0, PART_TOP + PART_STEP * side.practice_cursor - BAR_ABOVE_TEXT, assets.img_menu[0],
                 1);
+  char name[PART_NAME_SIZE];
   for (int part = 0; part < PRACTICE_PARTS; ++part) {
     const bool open = practice_part_open(d, part);
-    pf->DrawTextFormat(TEXT_X, PART_TOP + PART_STEP * part, open ? assets.color_white : grey(),
-                       open ? "%s" : "%s  (not reached yet)", part_name(part));
+    pf->DrawTextFormat(TEXT_X, PART_TOP + PART_STEP * part, open ? assets.color_white : grey_text(),
+                       open ? "%s" : tr("%s  (not reached yet)"),
+                       practice_part_name(part, name, sizeof name));
   }
   if (confirm_pressed() && practice_part_open(d, side.practice_cursor)) {
     request_se(SE_CONFIRM);
@@ -109,14 +112,15 @@ void part_choice() {
 }
 
 void power_choice() {
-  const int step = cursor_move(right_pressed(), left_pressed());
-  side.practice.power = std::clamp(side.practice.power + step * POWER_STEP, 0, POWER_MAX);
+  if (adjust_value(side.practice.power, POWER_STEP, POWER_MAX)) request_se(SE_SELECT);
   pf->DrawImage(10, 16, assets.img_title_extra[0], 1);
-  pf->DrawText(TEXT_X, 70, part_name(side.practice.part), assets.color_white);
+  char name[PART_NAME_SIZE];
+  pf->DrawText(TEXT_X, 70, practice_part_name(side.practice.part, name, sizeof name),
+               assets.color_white);
   pf->DrawImage(0, 200 - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
-  pf->DrawTextFormat(TEXT_X, 200, assets.color_white, "Shot power   <  %d  >   (0 to %d)",
+  pf->DrawTextFormat(TEXT_X, 200, assets.color_white, tr("Shot power   <  %d  >   (0 to %d)"),
                      side.practice.power, POWER_MAX);
-  pf->DrawText(TEXT_X, 260, "Full lives, bombs and health.", assets.color_white);
+  pf->DrawText(TEXT_X, 260, tr("Full lives, bombs and health."), assets.color_white);
   if (confirm_pressed()) {
     request_se(SE_CONFIRM);
     pf->StopSound(assets.bgm_title);
@@ -164,7 +168,7 @@ void practice_menu_step() {
 }
 
 void draw_practice_mark() {
-  pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, "PRACTICE", assets.color_white);
+  pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("PRACTICE"), assets.color_white);
 }
 
 void practice_result_step() {
@@ -174,12 +178,14 @@ void practice_result_step() {
   pf->SetBlendMode(BLEND_NONE, 0);
 
   menu_cursor_step(side.result_cursor, RESULT_ITEMS);
-  pf->DrawText(TEXT_X, 150, part_name(side.practice.part), assets.color_white);
-  pf->DrawTextFormat(TEXT_X, 180, assets.color_white, "Result: %s",
-                     result_text(side.practice_result));
+  char name[PART_NAME_SIZE];
+  pf->DrawText(TEXT_X, 150, practice_part_name(side.practice.part, name, sizeof name),
+               assets.color_white);
+  pf->DrawTextFormat(TEXT_X, 180, assets.color_white, tr("Result: %s"),
+                     practice_result_words(side.practice_result));
   pf->DrawImage(0, 260 + 40 * side.result_cursor - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
-  pf->DrawText(TEXT_X, 260, "Retry", assets.color_white);
-  pf->DrawText(TEXT_X, 300, "Back", assets.color_white);
+  pf->DrawText(TEXT_X, 260, tr("Retry"), assets.color_white);
+  pf->DrawText(TEXT_X, 300, tr("Back"), assets.color_white);
   if (cancel_pressed()) side.result_cursor = RESULT_BACK;
   if (!confirm_pressed() && !cancel_pressed()) return;
   request_se(SE_CONFIRM);

@@ -6,8 +6,10 @@
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/pacing.h"
 #include "shell/records.h"
 #include "shell/scenes.h"
 #include "shell/sound.h"
@@ -16,7 +18,6 @@ namespace {
 
 enum RecordsPage { PAGE_PLAY, PAGE_PRACTICE, RECORDS_PAGES };
 
-constexpr int FRAMES_PER_SECOND = 60;
 constexpr int HEADING_Y = 16;
 constexpr int LABEL_X = 40;
 constexpr int COLUMN_X[DIFFICULTY_COUNT] = {330, 480};
@@ -25,8 +26,8 @@ constexpr int HEADING_X = 10;
 
 void draw_heading(const char* title, int y) {
   pf->DrawText(LABEL_X, y, title, assets.color_white);
-  pf->DrawText(COLUMN_X[0], y, "Normal", assets.color_white);
-  pf->DrawText(COLUMN_X[1], y, "Hard", assets.color_white);
+  pf->DrawText(COLUMN_X[0], y, tr("Normal"), assets.color_white);
+  pf->DrawText(COLUMN_X[1], y, tr("Hard"), assets.color_white);
 }
 
 void draw_play_rows(int y) {
@@ -35,20 +36,20 @@ void draw_play_rows(int y) {
     uint32_t PlayRecords::*field;
   };
   const Row rows[] = {
-      {"Plays", &PlayRecords::plays},
-      {"Stage clears", &PlayRecords::clears},
-      {"Clears without losing a ship", &PlayRecords::clears_without_miss},
-      {"Clears without a bomb", &PlayRecords::clears_without_bomb},
-      {"Most graze in a play", &PlayRecords::best_graze},
+      {N_("Plays"), &PlayRecords::plays},
+      {N_("Stage clears"), &PlayRecords::clears},
+      {N_("Clears without losing a ship"), &PlayRecords::clears_without_miss},
+      {N_("Clears without a bomb"), &PlayRecords::clears_without_bomb},
+      {N_("Most graze in a play"), &PlayRecords::best_graze},
   };
   for (const Row& row : rows) {
-    pf->DrawText(LABEL_X, y, row.label, assets.color_white);
+    pf->DrawText(LABEL_X, y, tr(row.label), assets.color_white);
     for (int d = 0; d < DIFFICULTY_COUNT; ++d)
       pf->DrawTextFormat(COLUMN_X[d], y, assets.color_white, "%u",
                          player_records.play[d].*row.field);
     y += ROW_H;
   }
-  pf->DrawText(LABEL_X, y, "Time played", assets.color_white);
+  pf->DrawText(LABEL_X, y, tr("Time played"), assets.color_white);
   for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
     const uint32_t seconds = player_records.play[d].frames_played / FRAMES_PER_SECOND;
     pf->DrawTextFormat(COLUMN_X[d], y, assets.color_white, "%u:%02u:%02u", seconds / 3600,
@@ -57,10 +58,10 @@ void draw_play_rows(int y) {
 }
 
 void draw_phase_rows(int kind, int y) {
-  pf->DrawText(LABEL_X, y, "each: tries / captured / timed out", assets.color_white);
+  pf->DrawText(LABEL_X, y, tr("each: tries / captured / timed out"), assets.color_white);
   y += ROW_H;
   for (int phase = 0; phase < BOSS_PHASE_COUNT; ++phase) {
-    pf->DrawTextFormat(LABEL_X, y, assets.color_white, "Boss phase %d", phase + 1);
+    pf->DrawTextFormat(LABEL_X, y, assets.color_white, tr("Boss phase %d"), phase + 1);
     for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
       const PhaseRecords& r = player_records.phase[kind][d][phase];
       pf->DrawTextFormat(COLUMN_X[d], y, assets.color_white, "%u / %u / %u", r.attempts, r.captures,
@@ -79,16 +80,16 @@ void records_step() {
   pf->DrawImage(HEADING_X, HEADING_Y, assets.img_title_extra[2], 1);
   int y = 80;
   if (side.records_page == PAGE_PLAY) {
-    draw_heading("Play", y);
+    draw_heading(tr("Play"), y);
     draw_play_rows(y + ROW_H + 4);
     y += 8 * ROW_H;
-    draw_heading("Boss phases", y);
+    draw_heading(tr("Boss phases"), y);
     draw_phase_rows(RECORDS_REAL, y + ROW_H + 4);
   } else {
-    draw_heading("Practice", y);
+    draw_heading(tr("Practice"), y);
     draw_phase_rows(RECORDS_PRACTICE, y + ROW_H + 4);
   }
-  pf->DrawTextFormat(40, 456, assets.color_white, "←→: page %d / %d    X: back",
+  pf->DrawTextFormat(40, 456, assets.color_white, tr("←→: page %d / %d    X: back"),
                      side.records_page + 1, RECORDS_PAGES);
 
   if (cancel_pressed() || confirm_pressed()) {

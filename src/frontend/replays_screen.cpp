@@ -8,6 +8,7 @@
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/replay_folder.h"
@@ -23,36 +24,83 @@ constexpr int ROWS_SHOWN = 14;
 constexpr int LIST_TOP = 80;
 constexpr int ROW_H = 26;
 constexpr int LIST_X = 30;
+constexpr int DIFFICULTY_X = 200;
+constexpr int ENDING_X = 280;
+constexpr int LENGTH_X = 566;
 constexpr int BAR_ABOVE_TEXT = 14;
 constexpr int DIM_LEVEL = 160;
 
 enum DeleteItem { DELETE_YES, DELETE_NO };
-
-unsigned grey() {
-  return pf->GetColorValue(110, 110, 120);
-}
 
 bool slow_pressed() {
   return (config.pad.slow >= 0 && config.pad.slow < PAD_BITS && g.pad_hold[config.pad.slow] == 1) ||
          g.key_hold[KEY_LSHIFT] == 1;
 }
 
+const char* difficulty_name(int difficulty) {
+  return difficulty == 0 ? tr("Normal") : tr("Hard");
+}
+
+// How a practice that did not end with its part ended.
+const char* practice_cut_short(ReplayEnd end) {
+  switch (end) {
+    case ReplayEnd::Retry:
+      return tr("retried");
+    case ReplayEnd::Title:
+      return tr("left");
+    case ReplayEnd::WindowClosed:
+      return tr("Window closed");
+    case ReplayEnd::Full:
+      return tr("Recording full");
+    case ReplayEnd::RunEnd:
+      return tr("cut off");
+    default:
+      return tr("over");  // a practice recorded before its result was kept
+  }
+}
+
+// How a play of the whole game ended, where it ended aside.
+const char* whole_game_end(ReplayEnd end) {
+  switch (end) {
+    case ReplayEnd::GameOver:
+      return tr("Game over");  // an older replay that did not keep where
+    case ReplayEnd::StageClear:
+      return tr("Stage clear");
+    case ReplayEnd::Title:
+      return tr("Back to the title");
+    case ReplayEnd::Retry:
+      return tr("Retried");
+    case ReplayEnd::WindowClosed:
+      return tr("Window closed");
+    case ReplayEnd::Full:
+      return tr("Recording full");
+    default:
+      return tr("A scripted run's end");
+  }
+}
+
 void draw_row(const ReplayEntry& e, int y) {
-  char text[160];
+  char text[200];
   switch (e.state) {
     case ReplayState::Playable:
-      snprintf(text, sizeof text, "%s  %-6s  %-20s %s", e.when.c_str(),
-               e.difficulty == 0 ? "Normal" : "Hard", replay_end_name(e.end),
-               replay_length_text(e.iterations).c_str());
-      pf->DrawText(LIST_X, y, text, assets.color_white);
+      pf->DrawText(LIST_X, y, e.when.c_str(), assets.color_white);
+      pf->DrawText(DIFFICULTY_X, y, difficulty_name(e.difficulty), assets.color_white);
+      replay_ending_text(e, text, sizeof text);
+      pf->DrawText(ENDING_X, y, text, assets.color_white);
+      pf->DrawText(LENGTH_X, y, replay_length_text(e.iterations).c_str(), assets.color_white);
       break;
     case ReplayState::OtherVersion:
-      snprintf(text, sizeof text, "%s  cannot be played: %s", e.when.c_str(), e.reason.c_str());
-      pf->DrawText(LIST_X, y, text, grey());
+      if (e.game_version.empty()) {
+        snprintf(text, sizeof text, tr("cannot be played: format %u"), e.format_version);
+      } else {
+        snprintf(text, sizeof text, tr("cannot be played: version %s"), e.game_version.c_str());
+      }
+      pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
+      pf->DrawText(DIFFICULTY_X, y, text, grey_text());
       break;
     case ReplayState::Damaged:
-      snprintf(text, sizeof text, "%s  damaged", e.when.c_str());
-      pf->DrawText(LIST_X, y, text, grey());
+      pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
+      pf->DrawText(DIFFICULTY_X, y, tr("damaged"), grey_text());
       break;
   }
 }
@@ -64,10 +112,11 @@ void delete_question() {
   side.delete_cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(side.delete_cursor, DELETE_YES, DELETE_NO);
   const ReplayEntry& e = side.replays[side.replay_cursor];
-  pf->DrawTextFormat(LIST_X, 180, assets.color_white, "Delete the replay of %s?", e.when.c_str());
+  pf->DrawTextFormat(LIST_X, 180, assets.color_white, tr("Delete the replay of %s?"),
+                     e.when.c_str());
   pf->DrawImage(0, 240 + 40 * side.delete_cursor - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
-  pf->DrawText(60, 240, "Yes", assets.color_white);
-  pf->DrawText(60, 280, "No", assets.color_white);
+  pf->DrawText(60, 240, tr("Yes"), assets.color_white);
+  pf->DrawText(60, 280, tr("No"), assets.color_white);
   if (cancel_pressed()) {
     request_se(SE_CONFIRM);
     side.delete_open = false;
@@ -88,6 +137,28 @@ void delete_question() {
 
 }  // namespace
 
+void replay_ending_text(const ReplayEntry& e, char* out, size_t size) {
+  if (e.practice.part != NOT_PRACTICE) {
+    char name[PART_NAME_SIZE];
+    const char* how = e.end == ReplayEnd::PracticeEnd && e.practice_result != RESULT_NONE
+                          ? practice_result_words(e.practice_result)
+                          : practice_cut_short(e.end);
+    snprintf(out, size, tr("Practice, %s: %s"),
+             practice_part_name(e.practice.part, name, sizeof name), how);
+    return;
+  }
+  if (e.end == ReplayEnd::GameOver && e.end_place_known) {
+    if (e.end_boss_phase >= 0) {
+      snprintf(out, size, tr("Game over at boss phase %d"), e.end_boss_phase + 1);
+    } else {
+      snprintf(out, size, tr("Game over at %s of the stage"),
+               replay_length_text(static_cast<uint32_t>(e.end_stage_frame)).c_str());
+    }
+    return;
+  }
+  snprintf(out, size, "%s", whole_game_end(e.end));
+}
+
 void open_replay_list() {
   side.replays = list_replays(replays_folder, REPLAYS_KEPT);
   side.replay_cursor = 0;
@@ -98,7 +169,7 @@ void open_replay_list() {
 void replays_step() {
   const int count = static_cast<int>(side.replays.size());
   pf->DrawImage(10, 16, assets.img_title_extra[1], 1);
-  if (count == 0) pf->DrawText(LIST_X, LIST_TOP, "No replays yet.", assets.color_white);
+  if (count == 0) pf->DrawText(LIST_X, LIST_TOP, tr("No replays yet."), assets.color_white);
   if (!side.delete_open && count > 0) {
     // Down wins over up; the list wraps like the other menus and scrolls to keep the cursor shown.
     side.replay_cursor += cursor_move(down_pressed(), up_pressed());
@@ -113,7 +184,7 @@ void replays_step() {
   for (int row = 0; row < ROWS_SHOWN && side.replay_top + row < count; ++row)
     draw_row(side.replays[side.replay_top + row], LIST_TOP + ROW_H * row);
   pf->DrawTextFormat(LIST_X, 456, assets.color_white,
-                     "%d / %d    Z: watch   Shift: delete   X: back",
+                     tr("%d / %d    Z: watch   Shift: delete   X: back"),
                      count == 0 ? 0 : side.replay_cursor + 1, count);
 
   if (side.delete_open) {

@@ -3,6 +3,7 @@
 // watching and leaving these screens never changes a byte that a play starts from.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ void enter_side_screen(int scene);
 void records_step();
 void practice_menu_step();
 void practice_result_step();
+// Words of the practice in the player's language: a part's name (written into `out`, at most
+// PART_NAME_SIZE bytes are needed) and a result's words ("" for none).
+constexpr size_t PART_NAME_SIZE = 96;
+const char* practice_part_name(int part, char* out, size_t size);
+const char* practice_result_words(int result);
+// How a listed replay's play ended, in the player's language ("Stage clear", "Game over at boss
+// phase 3", "Practice, Boss phase 6: timed out", ...), written into `out`.
+void replay_ending_text(const ReplayEntry& e, char* out, size_t size);
+// The colour of a line that cannot be chosen.
+unsigned grey_text();
 // The PRACTICE mark over the HUD while a practice plays.
 void draw_practice_mark();
 void replays_step();

@@ -141,13 +141,16 @@ void title_step() {
   g.title_cnt += 1;
 }
 
-void difficulty_step() {
-  menu_cursor_step(g.menu_cursor, 2);
-
-  pf->DrawImage(0, 300 + 50 * g.menu_cursor, assets.img_menu[0], 1);
+void draw_difficulty_menu(int cursor) {
+  pf->DrawImage(0, 300 + 50 * cursor, assets.img_menu[0], 1);
   pf->DrawImage(220, 60, assets.img_title[3], 1);
   pf->DrawImage(30, 300, assets.img_title[4], 1);
   pf->DrawImage(30, 350, assets.img_title[5], 1);
+}
+
+void difficulty_step() {
+  menu_cursor_step(g.menu_cursor, 2);
+  draw_difficulty_menu(g.menu_cursor);
 
   if (confirm_pressed()) {
     request_se(SE_CONFIRM);

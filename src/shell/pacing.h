@@ -1,6 +1,9 @@
 // Frame pacing to 60 frames per second and the frame-rate measurement.
 #pragma once
 
+// Play runs at this many frames (iterations) a second.
+constexpr int FRAMES_PER_SECOND = 60;
+
 struct Pacing {
   int frame_in_cycle;
   int cycle_start_ms;

@@ -214,6 +214,18 @@ bool practice_fits(const Replay& rp) {
          (rp.end == ReplayEnd::PracticeEnd) == (rp.practice_result != RESULT_NONE);
 }
 
+// The first `n` bytes of the file at `path` when it is a regular file (not a link) that starts
+// with the magic.
+bool read_head(const std::string& path, unsigned char* head, size_t n) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const bool whole = regular && read(fd, head, n) == static_cast<ssize_t>(n);
+  close(fd);
+  return whole && std::memcmp(head, kMagic, sizeof kMagic) == 0;
+}
+
 }  // namespace
 
 std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state) {
@@ -428,17 +440,28 @@ bool read_replay_file(const std::string& path, Replay& out, std::string& error) 
 
 bool replay_file_header(const std::string& path, int64_t& date) {
   unsigned char head[DATE_AT + 8];
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  struct stat st;
-  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  const bool whole = regular && read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head);
-  close(fd);
-  if (!whole || std::memcmp(head, kMagic, sizeof kMagic) != 0) return false;
+  if (!read_head(path, head, sizeof head)) return false;
   const uint32_t version = Reader(head + VERSION_AT, 4).u32();
   if (version < REPLAY_OLDEST_FORMAT_VERSION || version > REPLAY_FORMAT_VERSION) return false;
   date = static_cast<int64_t>(Reader(head + DATE_AT, 8).u64());
   return true;
+}
+
+bool replay_file_versions(const std::string& path, uint32_t& format, std::string& game_version) {
+  unsigned char head[DATE_AT];
+  if (!read_head(path, head, sizeof head)) return false;
+  format = Reader(head + VERSION_AT, 4).u32();
+  game_version.clear();
+  if (format < REPLAY_OLDEST_FORMAT_VERSION || format > REPLAY_FORMAT_VERSION) return true;
+  // Shown on the replay list: printable letters ended inside their field, or it is damaged.
+  const char* version = reinterpret_cast<const char*>(head + VERSION_AT + 4);
+  const size_t field = DATE_AT - VERSION_AT - 4;
+  const size_t length = strnlen(version, field);
+  if (length == field || length == 0) return false;
+  for (size_t i = 0; i < length; ++i)
+    if (version[i] < ' ' || version[i] > '~') return false;
+  game_version.assign(version, length);
+  return game_version != GAME_VERSION;
 }
 
 const InputFrame* ReplayInput::next() {

@@ -104,6 +104,11 @@ bool read_replay_file(const std::string& path, Replay& out, std::string& error);
 // reads, and the date it holds; only its first bytes are read.
 bool replay_file_header(const std::string& path, int64_t& date);
 
+// Whether `path` starts as a replay of another format or another game version than this game
+// plays: then its format version, and the game version that recorded it (empty when the format
+// is another, as the game version of another format cannot be trusted).
+bool replay_file_versions(const std::string& path, uint32_t& format, std::string& game_version);
+
 // Hands out a replay's input one iteration at a time, from the play's first frame on; past the
 // end iteration there is none (nullptr).
 class ReplayInput {

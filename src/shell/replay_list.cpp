@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
+#include "shell/pacing.h"
 #include "shell/replay_folder.h"
 
 namespace {
-
-constexpr uint32_t ITERATIONS_PER_SECOND = 60;
 
 // "20261213-174503-2.zrp" -> "2026-12-13 17:45:03", as the game names the replays it saves.
 std::string when_of(const std::string& path) {
@@ -35,10 +34,16 @@ std::vector<ReplayEntry> list_replays(const std::string& folder, size_t most) {
       e.difficulty = replay.difficulty;
       e.end = replay.end;
       e.iterations = replay.iterations;
+      e.end_place_known = replay.end_place_known;
+      e.end_stage_frame = replay.end_stage_frame;
+      e.end_boss_phase = replay.end_boss_phase;
+      e.practice = replay.practice;
+      e.practice_result = replay.practice_result;
     } else {
-      e.state = error.find("version") != std::string::npos ? ReplayState::OtherVersion
-                                                           : ReplayState::Damaged;
       e.reason = error;
+      e.state = replay_file_versions(path, e.format_version, e.game_version)
+                    ? ReplayState::OtherVersion
+                    : ReplayState::Damaged;
     }
     entries.push_back(std::move(e));
   }
@@ -46,7 +51,7 @@ std::vector<ReplayEntry> list_replays(const std::string& folder, size_t most) {
 }
 
 std::string replay_length_text(uint32_t iterations) {
-  const uint32_t seconds = iterations / ITERATIONS_PER_SECOND;
+  const uint32_t seconds = iterations / FRAMES_PER_SECOND;
   char text[32];
   if (seconds >= 3600) {
     snprintf(text, sizeof text, "%u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);

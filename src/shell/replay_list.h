@@ -14,13 +14,23 @@ enum class ReplayState { Playable, OtherVersion, Damaged };
 struct ReplayEntry {
   std::string path;
   ReplayState state = ReplayState::Damaged;
-  std::string reason;  // why it cannot be played
+  std::string reason;  // why it cannot be played, as the reader says it
+  // Another version's file: its format and the game version that recorded it (empty when the
+  // format is another).
+  uint32_t format_version = 0;
+  std::string game_version;
   // From the file's name: "2026-12-13 17:45:03".
   std::string when;
-  // From the file, when it could be read.
+  // From the file, when it could be read: the header's difficulty, end, where the play ended
+  // and which practice it was.
   int difficulty = -1;
   ReplayEnd end = ReplayEnd::Title;
   uint32_t iterations = 0;
+  bool end_place_known = false;
+  int32_t end_stage_frame = 0;
+  int end_boss_phase = -1;
+  PracticeMark practice;
+  int practice_result = RESULT_NONE;
 };
 
 // At most `most` replays of the folder, newest first.

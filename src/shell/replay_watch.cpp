@@ -6,6 +6,7 @@
 
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/input.h"
@@ -162,11 +163,12 @@ bool replay_iteration(bool last_of_frame) {
 
 void draw_mark() {
   if (watch.demo) {
-    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, "DEMO", assets.color_white);
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("DEMO"), assets.color_white);
   } else if (watch.speed > 1) {
-    pf->DrawTextFormat(PLAY_MARK_X, PLAY_MARK_Y, assets.color_white, "REPLAY  %dx", watch.speed);
+    pf->DrawTextFormat(PLAY_MARK_X, PLAY_MARK_Y, assets.color_white, tr("REPLAY  %dx"),
+                       watch.speed);
   } else {
-    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, "REPLAY", assets.color_white);
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("REPLAY"), assets.color_white);
   }
 }
 
@@ -186,9 +188,10 @@ void paused_frame() {
     watch.menu = (watch.menu + MENU_ITEMS - 1) % MENU_ITEMS;
     menu_sound(SE_SELECT);
   }
-  const char* items[MENU_ITEMS] = {"Resume", "Restart", "Back to list"};
+  const char* const items[MENU_ITEMS] = {N_("Resume"), N_("Restart"), N_("Back to list")};
   pf->DrawImage(0, 200 + 40 * watch.menu - 14, assets.img_menu[0], 1);
-  for (int k = 0; k < MENU_ITEMS; ++k) pf->DrawText(60, 200 + 40 * k, items[k], assets.color_white);
+  for (int k = 0; k < MENU_ITEMS; ++k)
+    pf->DrawText(60, 200 + 40 * k, tr(items[k]), assets.color_white);
   draw_mark();
   if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE)) {
     watch.paused = false;

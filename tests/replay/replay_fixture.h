@@ -8,6 +8,44 @@
 #include "shell/replay_file.h"
 #include "shell/scenes.h"
 
+// Puts a new file checksum on bytes changed after encoding, so that the checks behind it are
+// reached (bytes too short to hold one stay as they are).
+inline void reseal(std::vector<unsigned char>& bytes) {
+  if (bytes.size() < 8) return;
+  const uint64_t sum = hash_bytes(bytes.data(), bytes.size() - 8);
+  for (int b = 0; b < 8; ++b)
+    bytes[bytes.size() - 8 + b] = static_cast<unsigned char>(sum >> (8 * b));
+}
+
+inline void put_u32(std::vector<unsigned char>& bytes, size_t at, uint32_t v) {
+  for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<unsigned char>(v >> (8 * b));
+}
+
+// Where the header's fields sit in the file.
+constexpr size_t VERSION_AT = 8;
+constexpr size_t END_AT = 38;
+constexpr size_t ITERATIONS_AT = 91;
+constexpr size_t END_PLACE_AT = 115;  // the stage clock and boss phase, from version 3 on
+constexpr size_t PRACTICE_AT = END_PLACE_AT + 5;  // part, power and result, from version 4 on
+constexpr size_t CHECKPOINT_COUNT_AT = PRACTICE_AT + 4;
+
+// The same replay as version 3 wrote it: without its practice.
+inline std::vector<unsigned char> as_version_3(std::vector<unsigned char> bytes) {
+  bytes.erase(bytes.begin() + PRACTICE_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
+  put_u32(bytes, VERSION_AT, 3);
+  reseal(bytes);
+  return bytes;
+}
+
+// ... and as version 2 wrote it: without where the play ended either.
+inline std::vector<unsigned char> as_version_2(std::vector<unsigned char> bytes) {
+  bytes = as_version_3(std::move(bytes));
+  bytes.erase(bytes.begin() + END_PLACE_AT, bytes.begin() + PRACTICE_AT);
+  put_u32(bytes, VERSION_AT, 2);
+  reseal(bytes);
+  return bytes;
+}
+
 inline InputFrame input_with_keys(std::initializer_list<int> codes, uint32_t pad = 0) {
   InputFrame in{};
   for (int code : codes) in.set_key(code);

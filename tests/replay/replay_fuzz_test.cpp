@@ -11,13 +11,6 @@
 
 namespace {
 
-void reseal(std::vector<unsigned char>& bytes) {
-  if (bytes.size() < 8) return;
-  const uint64_t sum = hash_bytes(bytes.data(), bytes.size() - 8);
-  for (int b = 0; b < 8; ++b)
-    bytes[bytes.size() - 8 + b] = static_cast<unsigned char>(sum >> (8 * b));
-}
-
 void damage(std::vector<unsigned char>& bytes, std::mt19937& rng) {
   const uint32_t edges[] = {
       0,   1,           2,           255,         256,      299,           300,

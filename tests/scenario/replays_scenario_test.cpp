@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
+#include "shell/replay_file.h"
 #include "shell/scenes.h"
 
 namespace {
@@ -148,4 +152,68 @@ TEST_F(ReplaysScenario, DeletingAsksFirst) {
   EXPECT_EQ(out.frames[32]["replay_list"]["entries"].size(), 4u);
   EXPECT_FALSE(std::filesystem::exists(folder + "/20261202-100000-2.zrp"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/20261202-100000.zrp"));
+}
+
+// Each row says how its play ended, from the header alone: where a game over came, what a
+// practice practised and how it went.
+TEST_F(ReplaysScenario, EachRowSaysHowItsPlayEnded) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  Replay base;
+  std::string error;
+  ASSERT_TRUE(read_replay_file(run.dir.file("p.zrp"), base, error)) << error;
+  struct Case {
+    std::function<void(Replay&)> header;
+    const char* how;
+    bool version_2 = false;
+  };
+  const auto ended = [](ReplayEnd end, int stage_frame, int boss_phase) {
+    return [=](Replay& r) {
+      r.end = end;
+      r.end_stage_frame = stage_frame;
+      r.end_boss_phase = static_cast<int8_t>(boss_phase);
+    };
+  };
+  const auto practice = [](int part, ReplayEnd end, int result) {
+    return [=](Replay& r) {
+      r.practice = PracticeMark{part, 100};
+      r.end = end;
+      r.practice_result = result;
+    };
+  };
+  const Case cases[] = {
+      {ended(ReplayEnd::GameOver, 5000, 2), "Game over at boss phase 3"},
+      {ended(ReplayEnd::GameOver, 83 * 60 + 59, -1), "Game over at 1:23 of the stage"},
+      {ended(ReplayEnd::GameOver, 1, -1), "Game over", true},
+      {ended(ReplayEnd::StageClear, 9000, -1), "Stage clear"},
+      {ended(ReplayEnd::Title, 700, -1), "Back to the title"},
+      {ended(ReplayEnd::Retry, 700, -1), "Retried"},
+      {practice(PART_PHASE_FIRST + 5, ReplayEnd::PracticeEnd, RESULT_TIMED_OUT),
+       "Practice, Boss phase 6: timed out"},
+      {practice(PART_FIRST_APPEARANCE, ReplayEnd::PracticeEnd, RESULT_CAPTURED),
+       "Practice, The boss's first appearance: captured"},
+      {practice(PART_STAGE, ReplayEnd::PracticeEnd, RESULT_REACHED),
+       "Practice, The stage from its beginning: reached the boss"},
+      {practice(PART_PHASE_FIRST, ReplayEnd::Title, RESULT_NONE), "Practice, Boss phase 1: left"},
+      {practice(PART_PHASE_FIRST, ReplayEnd::Retry, RESULT_NONE),
+       "Practice, Boss phase 1: retried"},
+  };
+  const int count = static_cast<int>(std::size(cases));
+  for (int i = 0; i < count; ++i) {
+    Replay r = base;
+    cases[i].header(r);
+    std::vector<unsigned char> bytes = encode_replay(r);
+    if (cases[i].version_2) bytes = as_version_2(bytes);
+    // Named so that the first case is the newest.
+    write("202612" + std::to_string(30 - i) + "-100000.zrp",
+          std::vector<char>(bytes.begin(), bytes.end()));
+  }
+  const RunOutput out = run.run(to_the_list(), {"--frames", "22", "--language", "en"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const JsonValue& entries = out.frames[20]["replay_list"]["entries"];
+  ASSERT_EQ(entries.size(), std::size(cases));
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(entries[i]["state"].text, "playable") << i;
+    EXPECT_EQ(entries[i]["how"].text, cases[i].how) << i;
+  }
 }

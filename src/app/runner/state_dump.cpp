@@ -212,6 +212,10 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
                                                                  : "damaged";
       j.open('{').key("when").str(e.when.c_str()).key("state").str(state);
       j.key("end").str(e.state == ReplayState::Playable ? replay_end_name(e.end) : "");
+      // As the row says it, in the run's language.
+      char how[200] = "";
+      if (e.state == ReplayState::Playable) replay_ending_text(e, how, sizeof how);
+      j.key("how").str(how);
       j.key("iterations").num(static_cast<long long>(e.iterations)).close('}');
     }
     j.close(']').close('}');
