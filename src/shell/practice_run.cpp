@@ -23,7 +23,6 @@ namespace {
 constexpr uint64_t APPROACH_SEED = 1;
 // Far more than the whole stage takes.
 constexpr int APPROACH_FRAMES_MAX = 30000;
-constexpr int FULL_STOCK = 2;  // lives and bombs, as a play starts
 
 // A platform on which the approach draws, sounds and waits for nothing, with the shot held.
 class ApproachPlatform : public NullPlatform {
@@ -104,17 +103,8 @@ void practice_build_start() {
   g.player.hp = player_hp_max();
   if (c.part != PART_STAGE) approach(practice_part_phase(c.part));
   g.rng_state = rng;
-  Player& p = g.player;
-  p.state = SHIP_NORMAL;
-  p.cnt = 0;
-  p.invincible = 0;
-  p.lives = FULL_STOCK;
-  p.bombs = FULL_STOCK;
-  p.hp = player_hp_max();
-  p.power = c.power;
-  p.graze = 0;
-  p.extend_done = 0;
-  p.hp_warned = 0;
+  ship_full_stock(c.power);
+  g.player.cnt = 0;
   g.game_over = 0;
   g.bright_level = 255;
   g.func_state = SCENE_PLAY;
@@ -133,7 +123,7 @@ int practice_result(int part) {
   if (p.state == SHIP_RESPAWN_GLIDE || g.game_over != 0) return RESULT_LOST;
   if (part == PART_STAGE) return RESULT_REACHED;
   if (g.boss_hp > 0) return RESULT_TIMED_OUT;
-  return p.bombs < FULL_STOCK ? RESULT_BEATEN : RESULT_CAPTURED;
+  return p.bombs < BOMBS_PER_SHIP ? RESULT_BEATEN : RESULT_CAPTURED;
 }
 
 void practice_between_iterations() {

@@ -101,23 +101,27 @@ void init_play_data() {
   g.bright_level = 255;
 }
 
-void play_reset() {
-  g.game_over = 0;
-  g.boss_active = 0;
-  g.stage_frame = 1;
-  g.boss_defeats = 0;
+void ship_full_stock(int power) {
   Player& p = g.player;
   p.state = SHIP_NORMAL;
   p.invincible = 0;
-  p.power = 0;
+  p.power = power;
   p.lives = START_LIVES;
   p.bombs = BOMBS_PER_SHIP;
   p.graze = 0;
   p.extend_done = 0;
   p.hp_warned = 0;
   p.hp = player_hp_max();
-  p.x = START_X;
-  p.y = START_Y;
+}
+
+void play_reset() {
+  g.game_over = 0;
+  g.boss_active = 0;
+  g.stage_frame = 1;
+  g.boss_defeats = 0;
+  ship_full_stock(0);
+  g.player.x = START_X;
+  g.player.y = START_Y;
   g.bgm_state = 0;
   g.track_title_shown = 0;
   g.title_music_started = 0;

@@ -13,6 +13,8 @@ void start_fresh_program(uint64_t seed);
 void set_defaults();
 void init_play_data();
 void play_reset();
+// The ship as a play starts it, with `power`: normal, lives, bombs and full health, no graze.
+void ship_full_stock(int power);
 
 struct Game;
 class StateCheck;

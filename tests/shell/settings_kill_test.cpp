@@ -2,15 +2,13 @@
 // complete file, never a truncated or empty one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <random>
 #include <string>
 
+#include "fakes/killed_writer.h"
 #include "shell/settings.h"
 
 namespace {
@@ -47,29 +45,18 @@ TEST(SettingsKillTest, KilledWriterAlwaysLeavesAWholeFile) {
   write_settings();
   ASSERT_EQ(saved_volume(file), 100);
 
-  std::mt19937 rng(12345);
-  std::uniform_int_distribution<int> delay_us(0, 3000);
-  constexpr int KILLS = 200;
-  int kills = 0;
-  for (int round = 0; round < KILLS; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Alternate between two settings as fast as possible until killed.
-      for (int i = 0;; ++i) {
+  kill_while_writing(
+      12345,
+      [](int i) {
+        // Alternate between two settings as fast as possible until killed.
         config = config_with_volume(i % 2 == 0 ? 150 : 100);
         write_settings();
-      }
-    }
-    usleep(delay_us(rng));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    kills += WIFSIGNALED(status) ? 1 : 0;
-    const int volume = saved_volume(file);
-    ASSERT_TRUE(volume == 100 || volume == 150) << "round " << round << " left volume " << volume;
-  }
-  EXPECT_EQ(kills, KILLS);
+      },
+      [&file](int round) {
+        const int volume = saved_volume(file);
+        ASSERT_TRUE(volume == 100 || volume == 150)
+            << "round " << round << " left volume " << volume;
+      });
   ASSERT_EQ(chdir(cwd), 0);
   const std::string cleanup = "rm -rf " + dir;
   EXPECT_EQ(system(cleanup.c_str()), 0);
