@@ -3,10 +3,10 @@
 // suite (tests/replay/replay_fuzz_test.cpp) share it.
 //
 // A real first frame of a play with enemies and bullets about is changed at places the input
-// picks, sealed again as a replay (start hash, checksum), read back, and checked as the runner
-// checks it. A record the checks refuse must say why; one they accept is played on the null
-// platform with input from the same bytes, and must neither crash (the sanitizers watch) nor leave
-// the rules.
+// picks, sealed again as a replay (start hash, checksum; marked as a practice or not), read back,
+// and checked as the runner and the viewer check it (place_replay_start). A record the checks
+// refuse must say why; one they accept is played on the null platform with input from the same
+// bytes, and must neither crash (the sanitizers watch) nor leave the rules.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "shell/main_loop.h"
 #include "shell/play_options.h"
 #include "shell/replay_file.h"
+#include "shell/replay_start.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -65,6 +66,9 @@ class StartStateHarness {
       at = at % static_cast<uint32_t>(sizeof(Game)) & ~3u;
       std::memcpy(replay.start_state.data() + at, data + used + 4, 4);
     }
+    // The input's length picks a practice for the header, or none: a practice may start anywhere
+    // inside its part.
+    replay.practice.part = static_cast<int>(size % (PRACTICE_PARTS + 1)) - 1;
     seal(replay);
     const std::vector<unsigned char> bytes = encode_replay(replay);
     Replay back;
@@ -76,12 +80,10 @@ class StartStateHarness {
     pf = &platform_;
     // As in a replay run: whatever the input does in the menus, nothing of the player's is written.
     keep_player_files_unchanged(true);
-    std::memcpy(static_cast<void*>(&g), back.start_state.data(), sizeof(Game));
-    config = back.settings;
+    std::string refused;
+    accepted_ = place_replay_start(back, refused);
     char broken[160] = {};
     bool ok = true;
-    accepted_ = g.func_state == SCENE_PLAY && g.stage_frame == 1 &&
-                check_game_invariants(broken, sizeof broken);
     if (accepted_) {
       // Accepted: played with input from what is left of the bytes.
       for (int i = 0; i < PLAYED_ITERATIONS && ok; ++i) {
@@ -101,7 +103,7 @@ class StartStateHarness {
           ok = false;
         }
       }
-    } else if (g.func_state == SCENE_PLAY && g.stage_frame == 1 && broken[0] == '\0') {
+    } else if (refused.empty()) {
       why = "a record was refused without a reason";
       ok = false;
     }
