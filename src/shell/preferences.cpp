@@ -59,7 +59,10 @@ struct Reader {
 
   // Names anything in the file that this game does not know, so a typing slip is seen.
   void unknown_keys(const std::vector<std::pair<const char*, std::vector<const char*>>>& known) {
-    for (const auto& [section_name, section] : root) {
+    for (const auto& entry_in_file : root) {
+      // Named apart, not bound: a lambda may not capture a structured binding in C++17.
+      const toml::key& section_name = entry_in_file.first;
+      const toml::node& section = entry_in_file.second;
       const auto match = std::find_if(known.begin(), known.end(), [&](const auto& entry) {
         return section_name.str() == entry.first;
       });
