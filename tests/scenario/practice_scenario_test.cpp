@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/side_screens.h"
+#include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
 #include "shell/game.h"
 #include "shell/replay_file.h"
@@ -264,5 +265,30 @@ TEST(PracticeScenario, ADoctoredPracticeReplayIsRefused) {
     const RunOutput out = play_back(p.run, r);
     EXPECT_EQ(out.status, c.status) << out.err;
     EXPECT_NE(out.err.find(c.says), std::string::npos) << out.err;
+  }
+}
+
+// A practice saved before replays kept their practice (format 3) is read as the practice of the
+// part it starts in and still verifies.
+TEST(PracticeScenario, AnOlderPracticeReplayStillVerifies) {
+  struct Case {
+    int part;
+    int frames;
+  };
+  for (const Case& c : {Case{PART_PHASE_FIRST + 1, 2500}, Case{PART_STAGE, 2600}}) {
+    SCOPED_TRACE(c.part);
+    int start = 0;
+    RecordedPractice p;
+    const std::string script = practice_script(c.part, 30, start);
+    record_practice(p, script + std::to_string(start + 2) + "-3000 Z\n", c.frames, true);
+    ASSERT_EQ(p.replay.end, ReplayEnd::PracticeEnd);
+    p.run.dir.write("old.zrp", as_version_3(encode_replay(p.replay)));
+    Replay old;
+    std::string error;
+    ASSERT_TRUE(read_replay_file(p.run.dir.file("old.zrp"), old, error)) << error;
+    EXPECT_EQ(old.format_version, 3u);
+    EXPECT_EQ(old.practice.part, c.part);
+    const RunOutput out = p.run.run("", {"--replay", p.run.dir.file("old.zrp")});
+    EXPECT_EQ(out.status, 0) << out.err;
   }
 }
