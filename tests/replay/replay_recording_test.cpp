@@ -97,6 +97,56 @@ TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
   EXPECT_EQ(kept.play[1].plays, 0u);
 }
 
+TEST(ReplayRecordingTest, PracticesOfAWindowSessionAreSavedMarkedAndVerify) {
+  // Practice, Normal, the stage from its beginning at power 0; retried from its pause menu, then
+  // left for the title from it; practised again, and the window closes during it.
+  const std::string practice = "Down\n+2 Down\n+4 Down\n+6 Z\n+8 Z\n+10 Z\n+12 Z\n";
+  std::string script;
+  for (int at : {10, 260}) {
+    std::string steps = practice;
+    for (size_t p = steps.find('+'); p != std::string::npos; p = steps.find('+', p)) {
+      const size_t end = steps.find(' ', p);
+      steps.replace(p, end - p, std::to_string(at + std::stoi(steps.substr(p + 1, end - p - 1))));
+    }
+    script += std::to_string(at) + " " + steps;
+  }
+  script += "120 Escape\n122 Down\n124 Z\n126 Up\n128 Z\n";
+  script += "230 Escape\n232 Down\n234 Down\n236 Z\n238 Up\n240 Z\n";
+  ScenarioRun run;
+  const std::string data = run.dir.file("data");
+  {
+    std::unique_ptr<Platform> headless = create_sdl_platform(SdlMode::Headless);
+    ASSERT_TRUE(headless);
+    DrivenPlatform driven(headless.get(), script, 400);
+    Platform* const previous = pf;
+    pf = &driven;
+    const std::filesystem::path start_dir = std::filesystem::current_path();
+    std::filesystem::current_path(run.dir.path());
+    start_fresh_program(7);
+    ASSERT_EQ(game_startup(), 0);
+    main_loop_saving_plays(data);
+    game_shutdown();
+    std::filesystem::current_path(start_dir);
+    pf = previous;
+  }
+  const std::vector<std::string> files = replays_oldest_first(data + "/replays");
+  ASSERT_EQ(files.size(), 3u);
+  const char* ends[] = {"retry", "back to the title", "window closed"};
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(files[i]);
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(read_replay_file(files[i], r, error)) << error;
+    EXPECT_STREQ(replay_end_name(r.end), ends[i]);
+    EXPECT_EQ(r.practice.part, PART_STAGE);
+    EXPECT_EQ(r.practice_result, RESULT_NONE);
+    const RunOutput out = run.run("", {"--replay", files[i]});
+    EXPECT_EQ(out.status, 0) << out.err;
+  }
+  // Practice counts no plays.
+  EXPECT_EQ(load_records(data + "/" + RECORDS_FILE_NAME).play[0].plays, 0u);
+}
+
 TEST(ReplayRecordingTest, TheGoldenStageRunRecordedByTheRunnerVerifies) {
   ScenarioRun run;
   const RunOutput recorded = run.run(
