@@ -29,6 +29,7 @@ constexpr int ENDING_X = 280;
 constexpr int LENGTH_X = 566;
 constexpr int BAR_ABOVE_TEXT = 14;
 constexpr int DIM_LEVEL = 160;
+constexpr int QUESTION_TOP = 160, QUESTION_BOTTOM = 310;
 
 enum DeleteItem { DELETE_YES, DELETE_NO };
 
@@ -109,6 +110,8 @@ void delete_question() {
   pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
   pf->DrawRect(0, 0, SCREEN_W, SCREEN_H, assets.color_black, 1);
   pf->SetBlendMode(BLEND_NONE, 0);
+  // The question stands on a band of its own, clear of the rows behind it.
+  pf->DrawRect(0, QUESTION_TOP, SCREEN_W, QUESTION_BOTTOM, assets.color_black, 1);
   side.delete_cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(side.delete_cursor, DELETE_YES, DELETE_NO);
   const ReplayEntry& e = side.replays[side.replay_cursor];
