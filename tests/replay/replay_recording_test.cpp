@@ -40,6 +40,26 @@ class DrivenPlatform : public ScriptedPlatform {
   int iter_ = 0;
 };
 
+// The window game's loop (replays and records saved in `data`) run in `dir` on the headless
+// platform, its input from `script`, the window closed after `iterations` iterations.
+void play_window_session(const std::string& script, int iterations, const std::string& dir,
+                         const std::string& data) {
+  std::unique_ptr<Platform> headless = create_sdl_platform(SdlMode::Headless);
+  ASSERT_TRUE(headless);
+  DrivenPlatform driven(headless.get(), script, iterations);
+  Platform* const previous = pf;
+  pf = &driven;
+  const std::filesystem::path start_dir = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  start_fresh_program(7);
+  const bool started = game_startup() == 0;
+  if (started) main_loop_saving_plays(data);
+  game_shutdown();
+  std::filesystem::current_path(start_dir);
+  pf = previous;
+  ASSERT_TRUE(started);
+}
+
 std::string end_of(const std::string& file) {
   Replay r;
   std::string error;
@@ -63,21 +83,8 @@ TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
   ScenarioRun run;
   const std::string data = run.dir.file("data");
   const std::string folder = data + "/replays";
-  {
-    std::unique_ptr<Platform> headless = create_sdl_platform(SdlMode::Headless);
-    ASSERT_TRUE(headless);
-    DrivenPlatform driven(headless.get(), script, 2700);
-    Platform* const previous = pf;
-    pf = &driven;
-    const std::filesystem::path start_dir = std::filesystem::current_path();
-    std::filesystem::current_path(run.dir.path());
-    start_fresh_program(7);
-    ASSERT_EQ(game_startup(), 0);
-    main_loop_saving_plays(data);
-    game_shutdown();
-    std::filesystem::current_path(start_dir);
-    pf = previous;
-  }
+  play_window_session(script, 2700, run.dir.path(), data);
+  if (HasFatalFailure()) return;
   const std::vector<std::string> files = replays_oldest_first(folder);
   ASSERT_EQ(files.size(), 4u);
   const char* ends[] = {"retry", "back to the title", "game over", "window closed"};
@@ -114,21 +121,8 @@ TEST(ReplayRecordingTest, PracticesOfAWindowSessionAreSavedMarkedAndVerify) {
   script += "230 Escape\n232 Down\n234 Down\n236 Z\n238 Up\n240 Z\n";
   ScenarioRun run;
   const std::string data = run.dir.file("data");
-  {
-    std::unique_ptr<Platform> headless = create_sdl_platform(SdlMode::Headless);
-    ASSERT_TRUE(headless);
-    DrivenPlatform driven(headless.get(), script, 400);
-    Platform* const previous = pf;
-    pf = &driven;
-    const std::filesystem::path start_dir = std::filesystem::current_path();
-    std::filesystem::current_path(run.dir.path());
-    start_fresh_program(7);
-    ASSERT_EQ(game_startup(), 0);
-    main_loop_saving_plays(data);
-    game_shutdown();
-    std::filesystem::current_path(start_dir);
-    pf = previous;
-  }
+  play_window_session(script, 400, run.dir.path(), data);
+  if (HasFatalFailure()) return;
   const std::vector<std::string> files = replays_oldest_first(data + "/replays");
   ASSERT_EQ(files.size(), 3u);
   const char* ends[] = {"retry", "back to the title", "window closed"};
