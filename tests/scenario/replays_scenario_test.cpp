@@ -217,3 +217,30 @@ TEST_F(ReplaysScenario, EachRowSaysHowItsPlayEnded) {
     EXPECT_EQ(entries[i]["how"].text, cases[i].how) << i;
   }
 }
+
+// A full folder: the newest hundred are listed, and the rows shown follow the cursor as it wraps
+// and walks down.
+TEST_F(ReplaysScenario, AHundredReplaysScrollWithTheCursor) {
+  for (int i = 0; i < 101; ++i) {
+    char name[32];
+    snprintf(name, sizeof name, "202701%02d-%02d0000.zrp", 1 + i / 24, i % 24);
+    write(name, good);
+  }
+  // Up from the first row wraps to the last; down from there back to the first, then 15 more.
+  std::string script = to_the_list() + line(22, "Up") + line(24, "Down");
+  for (int k = 0; k < 15; ++k) script += line(26 + 2 * k, "Down");
+  const RunOutput out = run.run(script, {"--frames", "60"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const JsonValue& first = out.frames[20]["replay_list"];
+  ASSERT_EQ(first["entries"].size(), 100u);
+  EXPECT_EQ(first["entries"][0]["when"].text, "2027-01-05 04:00:00");
+  struct Step {
+    int iteration, cursor, top;
+  };
+  for (const Step& s :
+       {Step{20, 0, 0}, Step{22, 99, 86}, Step{24, 0, 0}, Step{40, 8, 0}, Step{56, 15, 2}}) {
+    const JsonValue& list = out.frames[s.iteration]["replay_list"];
+    EXPECT_EQ(list["cursor"].as_int(), s.cursor) << s.iteration;
+    EXPECT_EQ(list["top"].as_int(), s.top) << s.iteration;
+  }
+}

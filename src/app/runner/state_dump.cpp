@@ -205,6 +205,7 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
   // Only on these screens, so every other run's lines stay as they were.
   if (g.func_state == SCENE_REPLAYS && !replay_watch_active()) {
     j.key("replay_list").open('{').key("cursor").num(side.replay_cursor);
+    j.key("top").num(side.replay_top);
     j.key("delete_open").num(side.delete_open ? 1 : 0).key("entries").open('[');
     for (const ReplayEntry& e : side.replays) {
       const char* state = e.state == ReplayState::Playable       ? "playable"
