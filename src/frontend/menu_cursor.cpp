@@ -56,8 +56,8 @@ void menu_cursor_step(int& cursor, int n) {
   wrap_cursor(cursor, 0, n - 1);
 }
 
-bool adjust_value(int& value, int step, int max) {
-  if (left_pressed() && value >= step) {
+bool adjust_value(int& value, int step, int min, int max) {
+  if (left_pressed() && value >= min + step) {
     value -= step;
     return true;
   }

@@ -15,8 +15,8 @@ int cursor_move(bool next, bool prev);
 // The cursor rule of the title and options screens: down wins over up, then the cursor wraps
 // within n items. Requests the select sound on a move.
 void menu_cursor_step(int& cursor, int n);
-// Left lowers and right raises `value` by `step` within 0..max (left wins when both are pressed);
-// true when the value changed.
-bool adjust_value(int& value, int step, int max);
+// Left lowers and right raises `value` by `step` within min..max (left wins when both are
+// pressed); true when the value changed.
+bool adjust_value(int& value, int step, int min, int max);
 // Wraps `cursor` into first..last: past the end goes to the start and before the start to the end.
 void wrap_cursor(int& cursor, int first, int last);

@@ -159,14 +159,10 @@ void buttons_step() {
   pf->DrawText(100, 455, tr("Joypad buttons: hold a button on a line. Keys: Options > Keyboard."),
                assets.color_white, 0);
 
-  if (g.menu_cursor == BUTTONS_DEAD_ZONE) {
-    int& zone = preferences.stick_dead_zone;
-    const int step = right_pressed() ? DEAD_ZONE_STEP : left_pressed() ? -DEAD_ZONE_STEP : 0;
-    if (step != 0 && zone + step >= DEAD_ZONE_MIN && zone + step <= DEAD_ZONE_MAX) {
-      zone += step;
-      pf->SetStickDeadZone(zone);
-      request_se(SE_SELECT);
-    }
+  if (g.menu_cursor == BUTTONS_DEAD_ZONE &&
+      adjust_value(preferences.stick_dead_zone, DEAD_ZONE_STEP, DEAD_ZONE_MIN, DEAD_ZONE_MAX)) {
+    pf->SetStickDeadZone(preferences.stick_dead_zone);
+    request_se(SE_SELECT);
   }
 
   const int bit = held_button();
@@ -199,13 +195,13 @@ void volume_step() {
   pf->DrawTextFormat(220, 320, assets.color_white, tr("%d %%"), config.se_volume / 2);
 
   if (g.menu_cursor == VOLUME_MUSIC) {
-    if (adjust_value(config.bgm_volume, VOLUME_STEP, VOLUME_MAX)) {
+    if (adjust_value(config.bgm_volume, VOLUME_STEP, 0, VOLUME_MAX)) {
       pf->SetSoundVolume(config.bgm_volume, assets.bgm_title);
       request_se(SE_SELECT);
     }
   } else if (g.menu_cursor == VOLUME_EFFECTS) {
     if (g.title_cnt % TEST_SOUND_EVERY == 0) request_se(SE_SHIP_HIT_HEAVY);
-    if (adjust_value(config.se_volume, VOLUME_STEP, VOLUME_MAX)) {
+    if (adjust_value(config.se_volume, VOLUME_STEP, 0, VOLUME_MAX)) {
       // Only the test sound follows at once; every sound gets its level on the way out.
       pf->SetSoundVolume(2 * (config.se_volume / VOLUME_STEP), assets.se_handle[SE_SHIP_HIT_HEAVY]);
       request_se(SE_SELECT);
