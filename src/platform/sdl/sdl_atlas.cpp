@@ -21,20 +21,16 @@ bool SdlPlatform::atlas_add(Atlas& atlas, SDL_Surface* surface, AtlasPlace& plac
   while (page < atlas.pages.size() && !atlas.pages[page].packer.place(w, h, x, y)) ++page;
   if (page == atlas.pages.size()) {
     AtlasPage made(atlas.page_size);
-    for (int filter : {FILTER_NEAREST, FILTER_BILINEAR}) {
-      made.texture[filter] =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                            atlas.page_size, atlas.page_size);
-      if (made.texture[filter] == nullptr) {
-        for (SDL_Texture* t : made.texture)
-          if (t != nullptr) SDL_DestroyTexture(t);
-        return false;
-      }
-      SDL_SetTextureScaleMode(made.texture[filter], filter == FILTER_BILINEAR
-                                                        ? SDL_ScaleModeLinear
-                                                        : SDL_ScaleModeNearest);
+    // One texture a page, its sampling switched as the draws need (a switch or two a frame): the
+    // driver clears every new texture, and a second one per filter doubled that and each upload.
+    made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     atlas.page_size, atlas.page_size);
+    if (made.texture == nullptr) return false;
+    SDL_SetTextureScaleMode(made.texture, made.scale);
+    if (!made.packer.place(w, h, x, y)) {
+      SDL_DestroyTexture(made.texture);
+      return false;
     }
-    if (!made.packer.place(w, h, x, y)) return false;
     atlas.pages.push_back(std::move(made));
   }
   // The picture with its border: edge rows and columns repeated outward.
@@ -45,14 +41,15 @@ bool SdlPlatform::atlas_add(Atlas& atlas, SDL_Surface* surface, AtlasPlace& plac
     const uint32_t* src = reinterpret_cast<const uint32_t*>(
         static_cast<const Uint8*>(surface->pixels) + from_row * surface->pitch);
     uint32_t* dst = bordered.data() + static_cast<size_t>(row) * w;
-    for (int col = 0; col < w; ++col) dst[col] = src[std::clamp(col - BORDER, 0, surface->w - 1)];
+    std::fill_n(dst, BORDER, src[0]);
+    std::copy_n(src, surface->w, dst + BORDER);
+    std::fill_n(dst + BORDER + surface->w, BORDER, src[surface->w - 1]);
   }
   SDL_UnlockSurface(surface);
   // Sprites queued before this draw from the page as it was.
   flush_sprites();
   const SDL_Rect area{x, y, w, h};
-  for (SDL_Texture* t : atlas.pages[page].texture)
-    SDL_UpdateTexture(t, &area, bordered.data(), w * 4);
+  SDL_UpdateTexture(atlas.pages[page].texture, &area, bordered.data(), w * 4);
   place = AtlasPlace{static_cast<int>(page), x + BORDER, y + BORDER};
   return true;
 }
@@ -60,7 +57,6 @@ bool SdlPlatform::atlas_add(Atlas& atlas, SDL_Surface* surface, AtlasPlace& plac
 void SdlPlatform::atlas_clear(Atlas& atlas) {
   flush_sprites();
   for (AtlasPage& page : atlas.pages)
-    for (SDL_Texture* t : page.texture)
-      if (t != nullptr) SDL_DestroyTexture(t);
+    if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
   atlas.pages.clear();
 }

@@ -36,7 +36,8 @@ constexpr int SOUND_HANDLE_BASE = 0x200000;
 // texture and draw together. Each page is made twice, once for each sampling, so a change
 // between nearest and bilinear is a change of texture like any other, never a flush of its own.
 struct AtlasPage {
-  SDL_Texture* texture[2] = {};  // indexed by FILTER_NEAREST, FILTER_BILINEAR
+  SDL_Texture* texture = nullptr;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;  // how the sprites queued from it sample
   AtlasPacker packer;
   explicit AtlasPage(int size) : packer(size, size) {}
 };
@@ -321,6 +322,8 @@ class SdlPlatform final : public Platform {
   void draw_quad(SDL_Texture* texture, int tex_w, int tex_h, SDL_BlendMode blend, SDL_Color color,
                  const SDL_Rect& src, const SDL_FRect& dst, double radians, bool mirror);
   void flush_sprites();
+  // The texture set to sample by the filter: a change waits for the sprites queued with the old.
+  SDL_Texture* sampled(SDL_Texture* texture, SDL_ScaleMode& scale, int filter);
   void apply_clip();
 
   // sdl_atlas.cpp

@@ -117,24 +117,31 @@ int SdlPlatform::draw_image(const SDL_FRect& dst, double radians, bool mirror, i
                         static_cast<Uint8>(blended ? draw_.blend_level : 255)};
   const SDL_BlendMode blend = sdl_blend(draw_.blend_mode, use_alpha);
   if (slot->texture == nullptr) {
-    const AtlasPage& page = images_.atlas.pages[static_cast<size_t>(slot->place.page)];
+    AtlasPage& page = images_.atlas.pages[static_cast<size_t>(slot->place.page)];
     src.x += slot->place.x;
     src.y += slot->place.y;
     const int size = images_.atlas.page_size;
-    draw_quad(page.texture[draw_.filter], size, size, blend, color, src, placed, radians, mirror);
+    draw_quad(sampled(page.texture, page.scale, draw_.filter), size, size, blend, color, src,
+              placed, radians, mirror);
     return 0;
   }
-  // A texture of its own keeps one sampling: a change waits for what is queued with the old.
-  const SDL_ScaleMode scale =
-      draw_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  if (slot->scale != scale) {
+  draw_quad(sampled(slot->texture, slot->scale, draw_.filter), slot->w, slot->h, blend, color, src,
+            placed, radians, mirror);
+  return 0;
+}
+
+SDL_Texture* SdlPlatform::sampled(SDL_Texture* texture, SDL_ScaleMode& scale, int filter) {
+  // A texture samples one way for every draw of it that SDL has queued, so a change of sampling
+  // first sends those draws on.
+  const SDL_ScaleMode wanted =
+      filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  if (scale != wanted) {
     flush_sprites();
     SDL_RenderFlush(renderer_);
-    SDL_SetTextureScaleMode(slot->texture, scale);
-    slot->scale = scale;
+    SDL_SetTextureScaleMode(texture, wanted);
+    scale = wanted;
   }
-  draw_quad(slot->texture, slot->w, slot->h, blend, color, src, placed, radians, mirror);
-  return 0;
+  return texture;
 }
 
 int SdlPlatform::DrawImage(int x, int y, int image, int transparent) {

@@ -149,12 +149,12 @@ void SdlPlatform::draw_glyphs(int x, int y, const char* text, unsigned color, bo
     }
     const Glyph* shape = glyph(code, edge);
     if (shape->place.page >= 0) {
-      const AtlasPage& page = text_.atlas.pages[static_cast<size_t>(shape->place.page)];
+      AtlasPage& page = text_.atlas.pages[static_cast<size_t>(shape->place.page)];
       const SDL_Rect src{shape->place.x, shape->place.y, shape->w, shape->h};
       const SDL_FRect dst{static_cast<float>(pen_x - offset), static_cast<float>(pen_y - offset),
                           static_cast<float>(shape->w), static_cast<float>(shape->h)};
-      draw_quad(page.texture[FILTER_NEAREST], page_size, page_size, mode, tint, src, dst, 0.0,
-                false);
+      draw_quad(sampled(page.texture, page.scale, FILTER_NEAREST), page_size, page_size, mode, tint,
+                src, dst, 0.0, false);
     }
     // The edged face advances like the plain one, so both layers line up.
     pen_x += edge ? glyph(code, false)->advance : shape->advance;
