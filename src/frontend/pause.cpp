@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "frontend/dim.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/pause_screens.h"
@@ -23,12 +24,6 @@ constexpr int BAR_START_X = -200;
 constexpr int DIM_LEVEL = 80;
 // The stage-clear screen follows the boss's final defeat after this many frames.
 constexpr int CLEAR_DELAY = 60;
-
-void dim_play_field() {
-  pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
-  pf->DrawRect(32, 16, 416, 464, assets.color_black, 1);
-  pf->SetBlendMode(BLEND_NONE, 0);
-}
 
 // Down wins over up; a move restarts the bar's slide.
 void pause_cursor_step(int first, int last) {
@@ -72,7 +67,7 @@ int pause_bar_x(int slide) {
 }
 
 void pause_menu_step() {
-  dim_play_field();
+  dim_field(DIM_LEVEL);
   if (g.confirm_open == 0) {
     pause_cursor_step(PAUSE_RESUME, PAUSE_TITLE);
     if (confirm_pressed()) {
@@ -92,7 +87,7 @@ void pause_menu_step() {
   pf->DrawImage(30, 200, assets.img_menu[3], 1);
 
   if (g.confirm_open != 1) return;
-  dim_play_field();
+  dim_field(DIM_LEVEL);
   g.confirm_cursor += cursor_move(down_pressed(), up_pressed());
   wrap_cursor(g.confirm_cursor, CONFIRM_YES, CONFIRM_NO);
   pf->DrawText(30, 280, tr("Are you sure?"), assets.color_white, 0);

@@ -3,6 +3,7 @@
 // part is the loop's (shell/practice_run): these screens only ask for it.
 #include <cstdio>
 
+#include "frontend/dim.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
@@ -173,9 +174,7 @@ void draw_practice_mark() {
 
 void practice_result_step() {
   pf->DrawImage(0, 0, assets.img_capture, 0);
-  pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
-  pf->DrawRect(32, 16, 416, 464, assets.color_black, 1);
-  pf->SetBlendMode(BLEND_NONE, 0);
+  dim_field(DIM_LEVEL);
 
   menu_cursor_step(side.result_cursor, RESULT_ITEMS);
   char name[PART_NAME_SIZE];

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "frontend/dim.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
@@ -107,9 +108,7 @@ void draw_row(const ReplayEntry& e, int y) {
 }
 
 void delete_question() {
-  pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
-  pf->DrawRect(0, 0, SCREEN_W, SCREEN_H, assets.color_black, 1);
-  pf->SetBlendMode(BLEND_NONE, 0);
+  dim_screen(DIM_LEVEL);
   // The question stands on a band of its own, clear of the rows behind it.
   pf->DrawRect(0, QUESTION_TOP, SCREEN_W, QUESTION_BOTTOM, assets.color_black, 1);
   side.delete_cursor += cursor_move(down_pressed(), up_pressed());

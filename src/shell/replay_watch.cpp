@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "frontend/dim.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
@@ -172,15 +173,9 @@ void draw_mark() {
   }
 }
 
-void dim() {
-  pf->SetBlendMode(BLEND_ALPHA, DIM_LEVEL);
-  pf->DrawRect(0, 0, SCREEN_W, SCREEN_H, assets.color_black, 1);
-  pf->SetBlendMode(BLEND_NONE, 0);
-}
-
 void paused_frame() {
   pf->DrawImage(0, 0, assets.img_capture, 0);
-  dim();
+  dim_screen(DIM_LEVEL);
   if (pressed(KEY_DOWN_ARROW)) {
     watch.menu = (watch.menu + 1) % MENU_ITEMS;
     menu_sound(SE_SELECT);
