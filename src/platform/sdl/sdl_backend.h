@@ -33,8 +33,9 @@ constexpr int SOUND_HANDLE_BASE = 0x200000;
 // ---- atlas ----
 
 // Loaded pictures are packed into a few large pages, so that consecutive sprites share a
-// texture and draw together. Each page is made twice, once for each sampling, so a change
-// between nearest and bilinear is a change of texture like any other, never a flush of its own.
+// texture and draw together. A page is one texture whose sampling follows the draws (nearest or
+// bilinear; the bullets are the only smooth draws of a frame), so a change of sampling sends the
+// sprites queued before it (SdlPlatform::sampled).
 struct AtlasPage {
   SDL_Texture* texture = nullptr;
   SDL_ScaleMode scale = SDL_ScaleModeNearest;  // how the sprites queued from it sample
