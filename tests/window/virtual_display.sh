@@ -23,6 +23,20 @@ start_virtual_display() {
   return 1
 }
 
+# wait_for_window PID waits up to 10 s, while PID runs, for a window named Zentarok: its id in wid
+# (empty if none came).
+wait_for_window() {
+  local pid="$1"
+  wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # start_game_window GAME FOLDER LOG starts the game in FOLDER and waits for its window: its id in
 # wid, the game's pid in game_pid. A busy virtual server now and then refuses the first
 # connection; the game then ends at once with its no-display sentence, and is started again.
@@ -32,13 +46,7 @@ start_game_window() {
   for attempt in 1 2 3; do
     (cd "$folder" && exec "$game") >"$log" 2>&1 &
     game_pid=$!
-    for _ in $(seq 100); do
-      wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | head -n 1)"
-      [ -n "$wid" ] && break
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    [ -n "$wid" ] && break
+    wait_for_window "$game_pid" && break
     echo "attempt $attempt: the game window did not appear:"
     cat "$log"
     kill "$game_pid" 2>/dev/null

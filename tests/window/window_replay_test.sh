@@ -44,14 +44,7 @@ fi
 before="$(find "$work/data" -type f -exec md5sum {} + | sort)"
 "$runner" --window --replay "${replays[0]}" --dir "$work/game" >"$work/watch.log" 2>&1 &
 watch_pid=$!
-watch_wid=""
-for _ in $(seq 100); do
-  watch_wid="$(xdotool search --name '^Zentarok$' 2>/dev/null | head -n 1)"
-  [ -n "$watch_wid" ] && break
-  kill -0 "$watch_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$watch_wid" ] || { echo "the watching window never appeared"; cat "$work/watch.log"; exit 1; }
+wait_for_window "$watch_pid" || { echo "the watching window never appeared"; cat "$work/watch.log"; exit 1; }
 sleep 2
 "$close_window" Zentarok || { echo "could not find the watching window to close"; exit 1; }
 wait "$watch_pid"
