@@ -17,7 +17,6 @@ ln -s "$assets/sound" "$work/game/sound"
 settings="$work/game/settings.toml"  # a game in its own folder keeps its preferences there
 
 start_virtual_display "$work" 1920x1080 || exit 1
-export XDG_DATA_HOME="$work/data"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 50); do

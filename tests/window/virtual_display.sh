@@ -1,8 +1,9 @@
-# Sourced by the window tests. start_virtual_display WORK_DIR [WxH] starts a virtual X server of the
-# test's own (800x600 unless a size is given) (its pid in xvfb_pid, for the test's exit trap), points SDL at it with no sound
-# device, and waits until the server answers. The X and D-Bus client libraries keep allocations
-# until exit; the sanitizer build would report them as leaks and turn the exit status into 1, so
-# leak checks are off (leaks of our own code are checked by the suite).
+# Sourced by the window tests. start_virtual_display WORK_DIR [WxH] starts a virtual X server of
+# the test's own (800x600 unless a size is given; its pid in xvfb_pid, for the test's exit trap),
+# points SDL at it with no sound device, keeps the player's files in WORK_DIR/data and
+# WORK_DIR/config, and waits until the server answers. The X and D-Bus client libraries keep
+# allocations until exit; the sanitizer build would report them as leaks and turn the exit status
+# into 1, so leak checks are off (leaks of our own code are checked by the suite).
 start_virtual_display() {
   local work="$1" size="${2:-800x600}"
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
@@ -15,6 +16,9 @@ start_virtual_display() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  # The game's settings, replays and records go to the test's own folder, never to the home of
+  # whoever runs the tests.
+  export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
   for _ in $(seq 200); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
     sleep 0.1

@@ -15,7 +15,6 @@ ln -s "$assets/img" "$work/game/img"
 ln -s "$assets/sound" "$work/game/sound"
 
 start_virtual_display "$work" || exit 1
-export XDG_DATA_HOME="$work/data"
 
 start_game_window "$game" "$work/game" "$work/game.log" || exit 1
 

@@ -15,7 +15,6 @@ mkdir "$work/game" "$work/data"
 for sub in img sound demo; do ln -s "$assets/$sub" "$work/game/$sub"; done
 
 start_virtual_display "$work" || exit 1
-export XDG_DATA_HOME="$work/data"
 data="$work/data/zentarok"
 shot() {  # F12, then waits for the screenshot count to reach $1
   press F12
