@@ -7,8 +7,9 @@ void check_shell_state(const ShellState& s, StateCheck& c) {
   // Picks the scene handler.
   c.one_of("func_state", -1, s.func_state,
            {SCENE_LOAD_START, SCENE_DEFAULTS, SCENE_INIT_PLAY, SCENE_LOADING, SCENE_TITLE,
-            SCENE_DIFFICULTY, SCENE_OPTIONS, SCENE_BUTTONS, SCENE_VOLUME, SCENE_PAGES, SCENE_PLAY,
-            SCENE_PAUSE, SCENE_STAGE_CLEAR});
+            SCENE_DIFFICULTY, SCENE_OPTIONS, SCENE_BUTTONS, SCENE_VOLUME, SCENE_PAGES,
+            SCENE_PRACTICE, SCENE_REPLAYS, SCENE_RECORDS, SCENE_PRACTICE_RESULT, SCENE_DISPLAY,
+            SCENE_KEYBOARD, SCENE_PLAY, SCENE_PAUSE, SCENE_STAGE_CLEAR});
   c.range("quit_request", -1, s.quit_request, 0, 1);
   c.counter("global_frame", -1, s.global_frame);
   c.counter("stage_frame", -1, s.stage_frame);

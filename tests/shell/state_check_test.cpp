@@ -11,6 +11,7 @@
 
 #include "shell/game.h"
 #include "shell/invariants.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -113,6 +114,16 @@ TEST(StateCheckTest, BrokenFieldsAreNamedWithTheirSlot) {
   StateCheck booting(*record, why, sizeof why);
   check_game_state(*record, booting);
   EXPECT_TRUE(booting.ok()) << why;
+
+  // Every screen the game can show is a scene the check knows, those beside the game included
+  // (this bare record fails later, on its tables: the scene is checked first).
+  for (int scene : {SCENE_TITLE, SCENE_OPTIONS, SCENE_PAGES, SCENE_PRACTICE, SCENE_REPLAYS,
+                    SCENE_RECORDS, SCENE_PRACTICE_RESULT, SCENE_DISPLAY, SCENE_KEYBOARD}) {
+    record->func_state = scene;
+    StateCheck menus(*record, why, sizeof why);
+    check_game_state(*record, menus);
+    EXPECT_EQ(std::string(why).find("func_state"), std::string::npos) << why;
+  }
 
   record->func_state = 100;
   record->player.hp = 50;
