@@ -31,10 +31,30 @@ bool failed(std::string* why, const std::string& what, int error_number) {
   return false;
 }
 
-// Writes the whole buffer to a new file and makes it durable before anyone renames it.
-bool write_synced(const std::string& path, const void* bytes, size_t size, std::string* why) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, USER_FILE_MODE);
-  if (fd < 0) return failed(why, "cannot create " + path, errno);
+// Tries before a temporary or set-aside name is given up: each one taken means another name.
+constexpr int FREE_NAME_TRIES = 100;
+
+// A new file at a name no one else holds: path.tmp-<process>-<n>. It is made here and now
+// (O_EXCL), so a link or a file planted under a name we might pick is never followed or reused.
+int create_temporary(const std::string& path, std::string& temp, std::string* why) {
+  static std::atomic<unsigned> next{0};
+  int error = EEXIST;
+  for (int tries = 0; tries < FREE_NAME_TRIES && error == EEXIST; ++tries) {
+    temp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(next++);
+    const int fd =
+        open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, USER_FILE_MODE);
+    if (fd >= 0) return fd;
+    error = errno;
+  }
+  temp.clear();
+  failed(why, "cannot create a new file beside " + path, error);
+  return -1;
+}
+
+// Writes the whole buffer to the new file `fd` and makes it durable before anyone renames it;
+// closes it either way.
+bool write_synced(int fd, const std::string& path, const void* bytes, size_t size,
+                  std::string* why) {
   const char* at = static_cast<const char*>(bytes);
   size_t left = size;
   const int injected = injected_write_error.load();
@@ -109,8 +129,10 @@ bool make_directories(const std::string& path, std::string* why) {
 
 bool write_file_atomically(const std::string& path, const void* bytes, size_t size,
                            std::string* why) {
-  const std::string temp = path + ".tmp";
-  if (!write_synced(temp, bytes, size, why)) {
+  std::string temp;
+  const int fd = create_temporary(path, temp, why);
+  if (fd < 0) return false;
+  if (!write_synced(fd, path, bytes, size, why)) {
     unlink(temp.c_str());
     return false;
   }
@@ -141,6 +163,50 @@ bool write_player_file(const std::string& path, const void* bytes, size_t size, 
   if (slash != std::string::npos && slash > 0 && !make_directories(path.substr(0, slash), why))
     return false;
   return write_file_atomically(path, bytes, size, why);
+}
+
+namespace {
+
+// Gives the file at `path` the name `aside` too, or instead, where no file has that name; 0, or
+// why not.
+int name_aside(const std::string& path, const std::string& aside, bool keep_original) {
+  if (!keep_original) {
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    // A file system that cannot refuse to replace in a rename: a second name, then the first
+    // taken away.
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+  }
+  if (link(path.c_str(), aside.c_str()) != 0) return errno;
+  if (keep_original || unlink(path.c_str()) == 0) return 0;
+  const int error = errno;
+  unlink(aside.c_str());
+  return error;
+}
+
+}  // namespace
+
+bool set_file_aside(const std::string& path, bool keep_original, std::string& aside,
+                    std::string* why) {
+  int error = EEXIST;
+  for (int n = 1; n <= FREE_NAME_TRIES && error == EEXIST; ++n) {
+    aside = path + DAMAGED_SUFFIX + (n == 1 ? std::string() : "-" + std::to_string(n));
+    error = name_aside(path, aside, keep_original);
+  }
+  if (error == 0) return true;
+  aside.clear();
+  return failed(why, "cannot set " + path + " aside", error);
+}
+
+FileRead read_player_file(const std::string& path, size_t max_size,
+                          std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return FileRead::UNREADABLE;
+  if (!S_ISREG(st.st_mode)) return FileRead::NOT_REGULAR;
+  // Nothing waits on a pipe put there since.
+  const FileRead read = read_whole_file(path, max_size, bytes, {}, 0);
+  return read == FileRead::NOT_A_FILE || read == FileRead::SILENT_PIPE ? FileRead::NOT_REGULAR
+                                                                       : read;
 }
 
 namespace {
@@ -224,6 +290,8 @@ std::string file_read_failure(FileRead result) {
       return "it is neither a regular file nor a pipe";
     case FileRead::FOREIGN:
       return "it is not one of this game's files";
+    case FileRead::NOT_REGULAR:
+      return "it is not a regular file";
     case FileRead::SILENT_PIPE:
       return "it is a pipe that delivered nothing for " +
              std::to_string(PIPE_SILENCE_LIMIT_MS / 1000) + " seconds";

@@ -37,7 +37,15 @@ bool player_files_kept_unchanged();
 bool write_player_file(const std::string& path, const void* bytes, size_t size,
                        std::string* why = nullptr);
 
-enum class FileRead { READ, UNREADABLE, TOO_LARGE, NOT_A_FILE, FOREIGN, SILENT_PIPE };
+// What a damaged file set aside is called: `path` + this, then `-2`, `-3`, ... when taken.
+constexpr const char* DAMAGED_SUFFIX = ".damaged";
+// Gives the file at `path` the first free name of path.damaged, path.damaged-2, ... (in `aside`),
+// never replacing an earlier one; moved there, or with `keep_original` copied (a second name for
+// it, so a save that follows replaces only the first). False with `why` when no name can be made.
+bool set_file_aside(const std::string& path, bool keep_original, std::string& aside,
+                    std::string* why = nullptr);
+
+enum class FileRead { READ, UNREADABLE, TOO_LARGE, NOT_A_FILE, FOREIGN, SILENT_PIPE, NOT_REGULAR };
 // How long a pipe may stay silent before read_whole_file gives up on it.
 constexpr int PIPE_SILENCE_LIMIT_MS = 10000;
 // Reads the whole file at `path` into `bytes`. A file of more than `max_size` bytes is refused
@@ -49,5 +57,9 @@ constexpr int PIPE_SILENCE_LIMIT_MS = 10000;
 FileRead read_whole_file(const std::string& path, size_t max_size,
                          std::vector<unsigned char>& bytes, const std::string& prefix = {},
                          int pipe_silence_ms = PIPE_SILENCE_LIMIT_MS);
+// A file the player keeps, read as above but only when it is a regular file: anything else
+// (NOT_REGULAR) is refused at once, a pipe included, so nothing waits at start.
+FileRead read_player_file(const std::string& path, size_t max_size,
+                          std::vector<unsigned char>& bytes);
 // One sentence for a read that failed, as "it ...": "it is not a regular file or a pipe".
 std::string file_read_failure(FileRead result);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/little_endian.h"
 #include "platform/user_files.h"
@@ -66,12 +67,12 @@ ConfigData decode_settings(const unsigned char* bytes, size_t size) {
 }
 
 void read_settings_from(const char* path) {
-  FILE* file = fopen(path, "rb");
-  if (file == nullptr) return;
-  unsigned char bytes[CONFIG_FILE_SIZE];
-  const size_t n = fread(bytes, 1, sizeof bytes, file);
-  fclose(file);
-  config = decode_settings(bytes, n);
+  // Its first bytes are the settings; a longer file is not refused for what follows them. Only a
+  // regular file is read, so a pipe or a device put in its place cannot hold the start up.
+  constexpr size_t MAX_READ = 64 * 1024;
+  std::vector<unsigned char> bytes;
+  if (read_player_file(path, MAX_READ, bytes) != FileRead::READ) return;
+  config = decode_settings(bytes.data(), bytes.size());
 }
 
 bool write_settings_to(const char* path, std::string* why) {

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <set>
+#include <thread>
 
 #include "fakes/temp_dir.h"
 
@@ -36,6 +40,14 @@ class ScopedEnv {
   bool had_ = false;
   std::string old_;
 };
+
+// The names in a folder: what a write left beside its file shows here.
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
 
 }  // namespace
 
@@ -80,10 +92,74 @@ TEST(UserFilesTest, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
   ASSERT_TRUE(write_file_atomically(path, "newer", 5));
   const std::vector<unsigned char> newer = {'n', 'e', 'w', 'e', 'r'};
   EXPECT_EQ(dir.read("kept.bin"), newer);
+  EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"kept.bin"});
   // A folder that does not exist: nothing is written and nothing is left behind.
   EXPECT_FALSE(write_file_atomically(dir.file("missing/kept.bin"), "x", 1));
+  EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"kept.bin"});
+}
+
+// A link planted where a save might put its temporary file (the name an older writer used) is
+// never followed: the file it points at stays as it was, and the save is a file of its own.
+TEST(UserFilesTest, AtomicWriteNeverFollowsALinkBesideTheFile) {
+  TempDir dir;
+  dir.write_text("elsewhere", "not the game's");
+  const std::string path = dir.file("settings.toml");
+  ASSERT_EQ(symlink(dir.file("elsewhere").c_str(), (path + ".tmp").c_str()), 0);
+  std::string why;
+  ASSERT_TRUE(write_file_atomically(path, "saved", 5, &why)) << why;
+  EXPECT_EQ(dir.read("elsewhere"),
+            (std::vector<unsigned char>{'n', 'o', 't', ' ', 't', 'h', 'e', ' ', 'g', 'a', 'm', 'e',
+                                        '\'', 's'}));
   struct stat st;
-  EXPECT_NE(stat(dir.file("missing/kept.bin.tmp").c_str(), &st), 0);
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(dir.read("settings.toml"), (std::vector<unsigned char>{'s', 'a', 'v', 'e', 'd'}));
+  EXPECT_EQ(names_in(dir.path()),
+            (std::set<std::string>{"elsewhere", "settings.toml", "settings.toml.tmp"}));
+
+  // Two saves of one file at once each write a whole file of their own: the one renamed last is
+  // there, never a mix of both.
+  const std::string a(200000, 'a'), b(200000, 'b');
+  std::thread other([&] {
+    for (int i = 0; i < 10; ++i) write_file_atomically(path, b.data(), b.size());
+  });
+  for (int i = 0; i < 10; ++i) write_file_atomically(path, a.data(), a.size());
+  other.join();
+  const std::vector<unsigned char> last = dir.read("settings.toml");
+  ASSERT_EQ(last.size(), a.size());
+  EXPECT_TRUE(std::all_of(last.begin(), last.end(), [&](unsigned char c) { return c == last[0]; }));
+  EXPECT_EQ(names_in(dir.path()),
+            (std::set<std::string>{"elsewhere", "settings.toml", "settings.toml.tmp"}));
+}
+
+// A damaged file goes aside under the first free name, never over an earlier one; kept as a copy
+// it also stays where it was.
+TEST(UserFilesTest, DamagedFilesGoAsideWithoutReplacingEarlierOnes) {
+  TempDir dir;
+  const std::string path = dir.file("records.dat");
+  const auto text = [&](const std::string& name) {
+    const std::vector<unsigned char> bytes = dir.read(name);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  std::string aside, why;
+  const char* expected[] = {"records.dat.damaged", "records.dat.damaged-2",
+                            "records.dat.damaged-3"};
+  for (int n = 0; n < 3; ++n) {
+    dir.write_text("records.dat", "damage " + std::to_string(n));
+    const bool keep = n == 2;
+    ASSERT_TRUE(set_file_aside(path, keep, aside, &why)) << why;
+    EXPECT_EQ(aside, dir.file(expected[n]));
+    EXPECT_EQ(dir.exists("records.dat"), keep);
+  }
+  EXPECT_EQ(text("records.dat.damaged"), "damage 0");
+  EXPECT_EQ(text("records.dat.damaged-2"), "damage 1");
+  EXPECT_EQ(text("records.dat.damaged-3"), "damage 2");
+  // The copy is a name of its own: a save over the file leaves it as it was.
+  ASSERT_TRUE(write_file_atomically(path, "new", 3));
+  EXPECT_EQ(text("records.dat.damaged-3"), "damage 2");
+  // Nothing to set aside says why.
+  EXPECT_FALSE(set_file_aside(dir.file("missing"), false, aside, &why));
+  EXPECT_NE(why.find("No such file"), std::string::npos) << why;
 }
 
 // Whole files up to a limit, from a regular file or a pipe; nothing half-read.
@@ -176,6 +252,40 @@ TEST(UserFilesTest, SpecialFilesAreRefusedWithoutWaitingOrReadingThemWhole) {
   for (int open_fd : {fds[0], fds[1], quiet[0], quiet[1]}) close(open_fd);
 }
 
+// A player's file is read only when it is a regular file: a named pipe in its place (with a
+// writer that talks, or none), a device or a folder is refused at once, so no start waits on one.
+TEST(UserFilesTest, PlayerFilesAreReadOnlyFromRegularFiles) {
+  TempDir dir;
+  const std::string fifo = dir.file("settings.toml");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  dir.write_text("records.dat", "bytes");
+  const std::string missing = dir.file("missing");
+  struct Case {
+    std::string path;
+    FileRead result;
+  };
+  const Case cases[] = {
+      {fifo, FileRead::NOT_REGULAR},       {"/dev/zero", FileRead::NOT_REGULAR},
+      {dir.path(), FileRead::NOT_REGULAR}, {dir.file("records.dat"), FileRead::READ},
+      {missing, FileRead::UNREADABLE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(read_player_file(c.path, 1000, bytes), c.result);
+    EXPECT_EQ(bytes.size(), c.result == FileRead::READ ? 5u : 0u);
+  }
+  // A writer on the pipe that sends its bytes: still not a file of the player's.
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, "[display]\n", 10), 10);
+  std::vector<unsigned char> bytes;
+  EXPECT_EQ(read_player_file(fifo, 1000, bytes), FileRead::NOT_REGULAR);
+  EXPECT_TRUE(bytes.empty());
+  close(writer);
+  EXPECT_EQ(file_read_failure(FileRead::NOT_REGULAR), "it is not a regular file");
+}
+
 // A failed write says what failed and why, and the old file stays whole with nothing left beside
 // it: a full disk (through the writer's fault seam), a missing folder, a file in the folder's
 // place.
@@ -203,7 +313,7 @@ TEST(UserFilesTest, FailedWritesSayWhyAndKeepTheOldFile) {
     fail_file_writes_with(0);
     EXPECT_NE(why.find(c.says), std::string::npos) << why;
     EXPECT_EQ(dir.read("kept.bin"), (std::vector<unsigned char>{'o', 'l', 'd'}));
-    EXPECT_FALSE(dir.exists("kept.bin.tmp"));
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"kept.bin", "plain"}));
   }
   // A player's file gets its folder made, unless a file stands in the way.
   std::string why;

@@ -137,11 +137,12 @@ TEST_F(SettingsTest, FailedWriteKeepsOldFileAndSettings) {
   ConfigData changed = kSaved;
   changed.bgm_volume = 40;
   config = changed;
-  // The temporary file cannot be created: its name is taken by a directory.
-  ASSERT_EQ(mkdir((file + ".tmp").c_str(), 0755), 0);
+  // The disk fails part way through.
+  fail_file_writes_with(EIO);
   std::string why;
   EXPECT_FALSE(write_settings_to(file.c_str(), &why));
-  EXPECT_NE(why.find("Is a directory"), std::string::npos) << why;
+  fail_file_writes_with(0);
+  EXPECT_NE(why.find("Input/output error"), std::string::npos) << why;
   EXPECT_EQ(dir.read(CONFIG_FILE_NAME), old_file);
   EXPECT_TRUE(same(config, changed));
 
