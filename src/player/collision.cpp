@@ -214,5 +214,5 @@ void player_damage(int damage_class) {
 }
 
 int graze_goal() {
-  return g.difficulty == 0 ? GRAZE_EXTEND_NORMAL : GRAZE_EXTEND_HARD;
+  return graze_goal_of(g.difficulty);
 }

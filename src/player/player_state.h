@@ -20,6 +20,10 @@ constexpr int SHIP_HP_HARD = 80;
 // The graze count that earns the extra ship, by difficulty.
 constexpr int GRAZE_EXTEND_NORMAL = 100;
 constexpr int GRAZE_EXTEND_HARD = 500;
+// Graze stops counting there: no play holds more.
+constexpr int graze_goal_of(int difficulty) {
+  return difficulty == 0 ? GRAZE_EXTEND_NORMAL : GRAZE_EXTEND_HARD;
+}
 
 // The most power the ship holds; items add no more once it is there.
 constexpr int POWER_MAX = 300;

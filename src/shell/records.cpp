@@ -32,11 +32,15 @@ uint32_t checksum(const void* bytes, size_t size) {
   return static_cast<uint32_t>(hash_bytes(bytes, size));
 }
 
-// Counts that cannot happen together mean the file was not written by the game.
+// Counts that cannot happen together, or that no play reaches, mean the file was not written by
+// the game.
 bool consistent(const Records& r) {
-  for (const PlayRecords& p : r.play) {
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
+    const PlayRecords& p = r.play[d];
     if (p.clears > p.plays || p.clears_without_miss > p.clears || p.clears_without_bomb > p.clears)
       return false;
+    // Graze stops counting at the goal that earns the extra ship.
+    if (p.best_graze > static_cast<uint32_t>(graze_goal_of(d))) return false;
   }
   for (const auto& kind : r.phase)
     for (const auto& difficulty : kind)
@@ -95,25 +99,24 @@ bool decode_records(const unsigned char* bytes, size_t size, Records& out, std::
 Records load_records(const std::string& path) {
   std::vector<unsigned char> bytes;
   // Twice the size is enough to tell a file that is too long.
-  const FileRead read = read_whole_file(path, 2 * RECORDS_FILE_SIZE, bytes);
+  const FileRead read = read_player_file(path, 2 * RECORDS_FILE_SIZE, bytes);
   if (read == FileRead::UNREADABLE && errno == ENOENT) return Records{};
   Records records;
   std::string error;
-  if (read == FileRead::TOO_LARGE) {
-    error = "it is too large";
-  } else if (read == FileRead::UNREADABLE) {
+  if (read == FileRead::UNREADABLE) {
     error = std::string("it cannot be read (") + std::strerror(errno) + ")";
+  } else if (read != FileRead::READ) {
+    error = file_read_failure(read);
   } else if (decode_records(bytes.data(), bytes.size(), records, error)) {
     return records;
   }
-  const std::string aside = path + ".damaged";
-  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+  std::string aside, why;
+  if (set_file_aside(path, false, aside, &why)) {
     fprintf(stderr, "Zentarok: %s is damaged (%s); kept as %s, the records start new.\n",
             path.c_str(), error.c_str(), aside.c_str());
   } else {
-    fprintf(stderr,
-            "Zentarok: %s is damaged (%s) and cannot be set aside (%s); the records start new.\n",
-            path.c_str(), error.c_str(), std::strerror(errno));
+    fprintf(stderr, "Zentarok: %s is damaged (%s); %s; the records start new.\n", path.c_str(),
+            error.c_str(), why.c_str());
   }
   return Records{};
 }
@@ -122,8 +125,8 @@ bool save_records(const std::string& path, const Records& records) {
   const size_t slash = path.rfind('/');
   if (slash != std::string::npos) make_directories(path.substr(0, slash));
   const std::string bytes = encode_records(records);
-  if (write_file_atomically(path, bytes.data(), bytes.size())) return true;
-  fprintf(stderr, "Zentarok: the records could not be saved in %s (%s).\n", path.c_str(),
-          std::strerror(errno));
+  std::string why;
+  if (write_file_atomically(path, bytes.data(), bytes.size(), &why)) return true;
+  fprintf(stderr, "Zentarok: the records could not be saved (%s).\n", why.c_str());
   return false;
 }

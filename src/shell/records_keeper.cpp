@@ -18,6 +18,13 @@ bool difficulty_known(int d) {
   return d >= 0 && d < DIFFICULTY_COUNT;
 }
 
+// One more, unless `n` has reached `most`: a count stops at the largest number the file holds
+// rather than wrapping to 0, and a count of a part never outgrows the count of its whole (clears
+// within plays), so the file always reads back.
+void count_up(uint32_t& n, uint32_t most = UINT32_MAX) {
+  if (n < most) n += 1;
+}
+
 }  // namespace
 
 void RecordsKeeper::before_iteration() {
@@ -34,7 +41,7 @@ void RecordsKeeper::play_started() {
   bombed_ = false;
   best_graze_ = 0;
   phase_ = -1;
-  if (!practice_ && difficulty_known(difficulty_)) records_.play[difficulty_].plays += 1;
+  if (!practice_ && difficulty_known(difficulty_)) count_up(records_.play[difficulty_].plays);
 }
 
 void RecordsKeeper::play_ended(bool cleared) {
@@ -44,9 +51,9 @@ void RecordsKeeper::play_ended(bool cleared) {
   PlayRecords& r = records_.play[difficulty_];
   r.best_graze = std::max(r.best_graze, static_cast<uint32_t>(best_graze_));
   if (!cleared) return;
-  r.clears += 1;
-  r.clears_without_miss += missed_ ? 0 : 1;
-  r.clears_without_bomb += bombed_ ? 0 : 1;
+  count_up(r.clears, r.plays);
+  if (!missed_) count_up(r.clears_without_miss, r.clears);
+  if (!bombed_) count_up(r.clears_without_bomb, r.clears);
 }
 
 void RecordsKeeper::phase_step(bool play_over) {
@@ -58,9 +65,11 @@ void RecordsKeeper::phase_step(bool play_over) {
     if (!play_over) {
       // The next phase's start resets the attack clock but leaves the hit points as they were:
       // hit points left mean the time ran out.
+      // Outcomes count while the attempts have room for them (the attempts may have stopped).
+      const bool room = uint64_t{r.captures} + r.timeouts < r.attempts;
       if (g.boss_hp <= 0) {
-        r.captures += (phase_missed_ || phase_bombed_) ? 0 : 1;
-      } else {
+        if (room && !phase_missed_ && !phase_bombed_) r.captures += 1;
+      } else if (room) {
         r.timeouts += 1;
       }
     }
@@ -71,7 +80,7 @@ void RecordsKeeper::phase_step(bool play_over) {
     phase_ = g.boss_phase;
     phase_missed_ = false;
     phase_bombed_ = false;
-    records_.phase[practice_][difficulty_][phase_].attempts += 1;
+    count_up(records_.phase[practice_][difficulty_][phase_].attempts);
   }
 }
 
@@ -86,7 +95,7 @@ bool RecordsKeeper::after_iteration() {
 
   if (scene_before_ == SCENE_PLAY) {
     // A play frame ran.
-    if (!practice_) records_.play[difficulty_].frames_played += 1;
+    if (!practice_) count_up(records_.play[difficulty_].frames_played);
     const bool lost =
         g.player.state == SHIP_RESPAWN_GLIDE && ship_state_before_ != SHIP_RESPAWN_GLIDE;
     const bool bombed = bomb_went_off();

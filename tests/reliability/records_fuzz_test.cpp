@@ -1,6 +1,7 @@
 // A short seeded fuzz of the records reader: a real records file damaged at random (bytes changed,
 // counts set to edge values, cut or lengthened), with and without a valid checksum put back on,
-// is refused with a reason and empty records, or read with every count in agreement. The long run
+// is refused with a reason and empty records, or read with every count in agreement and within
+// what play reaches. The long run
 // is scripts/fuzz-records (libFuzzer).
 #include <gtest/gtest.h>
 
@@ -13,9 +14,12 @@
 namespace {
 
 bool counts_agree(const Records& r) {
-  for (const PlayRecords& p : r.play)
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
+    const PlayRecords& p = r.play[d];
     if (p.clears > p.plays || p.clears_without_miss > p.clears || p.clears_without_bomb > p.clears)
       return false;
+    if (p.best_graze > static_cast<uint32_t>(graze_goal_of(d))) return false;
+  }
   for (const auto& kind : r.phase)
     for (const auto& difficulty : kind)
       for (const PhaseRecords& ph : difficulty)
@@ -27,7 +31,7 @@ bool counts_agree(const Records& r) {
 
 TEST(RecordsFuzzTest, DamagedFilesAreRefusedOrReadConsistent) {
   Records base{};
-  base.play[0] = {20, 5, 2, 3, 300, 50000};
+  base.play[0] = {20, 5, 2, 3, 60, 50000};
   base.phase[RECORDS_REAL][0][4] = {10, 3, 2};
   const std::string good = encode_records(base);
   const uint32_t edges[] = {0, 1, 2, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 19, 20, 21};

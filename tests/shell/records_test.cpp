@@ -12,10 +12,10 @@
 #include "fakes/game_fixture.h"
 #include "fakes/temp_dir.h"
 #include "platform/key_codes.h"
-#include "shell/play_options.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
+#include "shell/play_options.h"
 #include "shell/records_keeper.h"
 #include "shell/resets.h"
 #include "shell/scenes.h"
@@ -24,7 +24,7 @@ namespace {
 
 Records sample_records() {
   Records r{};
-  r.play[0] = {12, 3, 1, 2, 431, 98765};
+  r.play[0] = {12, 3, 1, 2, 93, 98765};
   r.play[1] = {4, 0, 0, 0, 77, 1234};
   r.phase[RECORDS_REAL][0][2] = {9, 4, 3};
   r.phase[RECORDS_PRACTICE][1][6] = {5, 1, 4};
@@ -65,6 +65,17 @@ TEST(RecordsFileTest, ReadsBackWhatWasWrittenAndRefusesEveryDamage) {
   other_version[4] = 2;
   std::string flipped = good;
   flipped[100] ^= 0x40;
+  // Graze stops at the goal that earns the extra ship: 100 on Normal, 500 on Hard.
+  Records graze_at_goal = sample_records();
+  graze_at_goal.play[0].best_graze = 100;
+  graze_at_goal.play[1].best_graze = 500;
+  ASSERT_TRUE(
+      decode_records(reinterpret_cast<const unsigned char*>(encode_records(graze_at_goal).data()),
+                     RECORDS_FILE_SIZE, read, error))
+      << error;
+  Records normal_graze_past = graze_at_goal, hard_graze_past = graze_at_goal;
+  normal_graze_past.play[0].best_graze = 101;
+  hard_graze_past.play[1].best_graze = 4000000000u;
   const Case cases[] = {
       {"empty", "", "bytes long"},
       {"cut short", good.substr(0, good.size() - 1), "bytes long"},
@@ -73,6 +84,8 @@ TEST(RecordsFileTest, ReadsBackWhatWasWrittenAndRefusesEveryDamage) {
       {"another version", with_checksum(other_version), "format version 2"},
       {"a flipped bit", flipped, "checksum"},
       {"counts that contradict", with_checksum(inconsistent), "contradict"},
+      {"a Normal graze past its goal", encode_records(normal_graze_past), "contradict"},
+      {"a Hard graze past its goal", encode_records(hard_graze_past), "contradict"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,6 +120,22 @@ TEST(RecordsFileTest, MissingStartsEmptyDamagedIsSetAsideSavedReadsBack) {
   // The next save starts over cleanly.
   ASSERT_TRUE(save_records(path, Records{}));
   EXPECT_TRUE(same(load_records(path), Records{}));
+
+  // A second damaged file goes beside the first, which stays as it was.
+  {
+    std::ofstream damaged(path, std::ios::binary | std::ios::trunc);
+    damaged << "damaged again";
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(same(load_records(path), Records{}));
+  const std::string again = testing::internal::GetCapturedStderr();
+  EXPECT_NE(again.find("records.dat.damaged-2"), std::string::npos) << again;
+  const auto text = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(text(path + ".damaged"), "not records at all");
+  EXPECT_EQ(text(path + ".damaged-2"), "damaged again");
 }
 
 namespace {
@@ -229,4 +258,37 @@ TEST_F(RecordsKeeperTest, AClearCountsWithItsMissesAndBombsAndPracticeCountsApar
   EXPECT_EQ(real(5).attempts, 0u);
   EXPECT_EQ(records.play[0].plays, 1u);
   god_mode = false;
+}
+
+// Counts at the largest number the file holds stay there, and a count of a part never passes its
+// whole: after a play with a timeout, a capture and a clear, the file still reads back.
+TEST_F(RecordsKeeperTest, CountsAtTheirLargestStayThereAndTheFileStillReadsBack) {
+  constexpr uint32_t MOST = UINT32_MAX;
+  records.play[0] = {MOST, MOST, MOST, MOST, 0, MOST - 1};
+  records.phase[RECORDS_REAL][0][5] = {MOST, 0, MOST};  // every attempt timed out
+  records.phase[RECORDS_REAL][0][6] = {MOST, MOST, 0};  // every attempt captured
+  god_mode = true;
+  into_attack_of(5);
+  g.boss_time = 1;
+  iterate(2);
+  into_attack_of(6);
+  g.boss_defeats = 1;
+  g.boss_hp = 0;
+  for (int i = 0; i < 200 && g.func_state != SCENE_STAGE_CLEAR; ++i) iterate();
+  ASSERT_EQ(g.func_state, SCENE_STAGE_CLEAR);
+  god_mode = false;
+
+  EXPECT_EQ(records.play[0].plays, MOST);
+  EXPECT_EQ(records.play[0].clears, MOST);
+  EXPECT_EQ(records.play[0].clears_without_miss, MOST);
+  EXPECT_EQ(records.play[0].frames_played, MOST);
+  EXPECT_EQ(real(5).attempts, MOST);
+  EXPECT_EQ(real(5).timeouts, MOST);
+  EXPECT_EQ(real(6).captures, MOST);
+  const std::string bytes = encode_records(records);
+  Records read;
+  std::string error;
+  EXPECT_TRUE(decode_records(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             read, error))
+      << error;
 }
