@@ -1,5 +1,6 @@
 // Any byte string of any length as configdata.dat, and any text as settings.toml, gives a record
-// with every field in range. Built with clang's libFuzzer by scripts/fuzz-settings.
+// with every field in range; settings.toml rewritten over any text reads back the same. Built with
+// clang's libFuzzer by scripts/fuzz-settings.
 #include <unistd.h>
 
 #include <cstdint>
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!in_range(prefs)) abort();
   std::string again;
   if (parse_preferences(format_preferences(prefs), again) != prefs || !again.empty()) abort();
+  // Rewritten over the same text, with every entry of it this version does not know kept.
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (parse_preferences(format_preferences(prefs, text), again) != prefs || !again.empty()) abort();
   // The same bytes as a file on disk, read the way the game reads it at start-up.
   static char path[64];
   if (path[0] == 0) snprintf(path, sizeof path, "/dev/shm/zentarok-fuzz-%d.dat", getpid());

@@ -20,12 +20,15 @@ struct Preferences {
   DisplaySettings display;
   KeyLayout keys = default_key_layout();
   int stick_dead_zone = DEAD_ZONE_DEFAULT;
+  // The frame-rate counter under the play field.
+  bool show_frame_rate = true;
   // The language the player chose under Options; none follows the desktop's.
   bool language_chosen = false;
   Language language = Language::ENGLISH;
   bool operator==(const Preferences& o) const {
     return display == o.display && keys == o.keys && stick_dead_zone == o.stick_dead_zone &&
-           language_chosen == o.language_chosen && (!language_chosen || language == o.language);
+           show_frame_rate == o.show_frame_rate && language_chosen == o.language_chosen &&
+           (!language_chosen || language == o.language);
   }
   bool operator!=(const Preferences& o) const { return !(*this == o); }
 };
@@ -39,10 +42,15 @@ Language preferred_language();
 constexpr const char* PREFERENCES_FILE_NAME = "settings.toml";
 
 // Reads the text of a settings file. Whatever is missing, unreadable or out of range keeps its
-// default; `problems` receives a short clause for each such thing ("" when all was well).
-Preferences parse_preferences(const std::string& text, std::string& problems);
-// The text of a settings file holding `prefs`.
-std::string format_preferences(const Preferences& prefs);
+// default, and only that: a line that cannot be read, a key given twice (the first stands) or a
+// value out of range leaves the rest as the file gives it. `problems` receives a short clause for
+// each such thing ("" when all was well). Entries this version does not know (a newer version's)
+// are no problem: `unknown`, when given, names them.
+Preferences parse_preferences(const std::string& text, std::string& problems,
+                              std::string* unknown = nullptr);
+// The text of a settings file holding `prefs`, and every entry of `kept` (the text of an earlier
+// file) that this version does not know, as it was.
+std::string format_preferences(const Preferences& prefs, const std::string& kept = {});
 
 // Where the file lives: settings.toml in the working folder when the game plays from it, else in
 // ${XDG_CONFIG_HOME:-~/.config}/zentarok/ (made when first saved). Empty when neither can be
@@ -53,8 +61,11 @@ void set_preferences_path(const std::string& path);
 const std::string& preferences_path();
 
 // Reads the file into `preferences`, saying in one line on stderr what was wrong with it, if
-// anything; a missing file says so too and leaves the defaults.
+// anything; a missing file says so too and leaves the defaults. Only a regular file is read: a
+// pipe or a device in its place is refused at once.
 void read_preferences();
-// Writes `preferences` when they differ from what the file last held; a failure says why in one
-// line on stderr and the game goes on. True when the file holds them afterwards.
+// Writes `preferences` when they differ from what the file last held, with the entries it held
+// that this version does not know; a failure says why in one line on stderr and the game goes
+// on. A file read with something wrong in it is first kept aside (settings.toml.damaged, or
+// .damaged-2, ... when that is taken), once. True when the file holds them afterwards.
 bool save_preferences();
