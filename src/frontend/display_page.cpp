@@ -1,5 +1,5 @@
-// Options > Display: the window's scale, fullscreen and sharp pixels. Each change shows at once;
-// leaving the page saves them in settings.toml.
+// Options > Display: the window's scale, fullscreen, sharp pixels and the frame-rate counter.
+// Each change shows at once; leaving the page saves them in settings.toml.
 #include <algorithm>
 #include <cstdio>
 
@@ -15,11 +15,18 @@
 
 namespace {
 
-enum DisplayItem { DISPLAY_SCALE, DISPLAY_FULLSCREEN, DISPLAY_SHARP, DISPLAY_BACK, DISPLAY_ITEMS };
+enum DisplayItem {
+  DISPLAY_SCALE,
+  DISPLAY_FULLSCREEN,
+  DISPLAY_SHARP,
+  DISPLAY_FRAME_RATE,
+  DISPLAY_BACK,
+  DISPLAY_ITEMS
+};
 
 constexpr int ROWS_TOP = 120;
-constexpr int ROW_SPACING = 60;
-constexpr int BACK_ROW = 4;  // the back item stands apart, below the settings
+constexpr int ROW_SPACING = 52;
+constexpr int BACK_ROW = 5;  // the back item stands apart, below the settings
 
 // The window's whole-multiple scale, as near as its size comes to one (at least 1).
 int scale_of(const DisplaySettings& d) {
@@ -73,6 +80,12 @@ void display_step() {
         apply(d);
       }
       break;
+    case DISPLAY_FRAME_RATE:
+      if (toggle) {
+        preferences.show_frame_rate = !preferences.show_frame_rate;
+        request_se(SE_SELECT);
+      }
+      break;
     default:
       if (confirm_pressed()) {
         request_se(SE_CONFIRM);
@@ -99,6 +112,8 @@ void display_step() {
                 tr("Fullscreen"), d.fullscreen ? tr("On") : tr("Off"));
   draw_text_row(DISPLAY_SHARP, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_SHARP,
                 tr("Sharp pixels"), d.sharp_pixels ? tr("On") : tr("Off"));
+  draw_text_row(DISPLAY_FRAME_RATE, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_FRAME_RATE,
+                tr("Frame rate"), preferences.show_frame_rate ? tr("On") : tr("Off"));
   draw_text_row(BACK_ROW, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_BACK, tr("Back"),
                 nullptr);
 }

@@ -10,6 +10,7 @@
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
+#include "shell/preferences.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void draw_board() {
 }
 
 void draw_frame_rate() {
-  if (pacing.average_frame_ms == 0) return;
+  // The player may hide it (Options > Display); it is only ever drawn, so play is the same.
+  if (pacing.average_frame_ms == 0 || !preferences.show_frame_rate) return;
   pf->DrawTextFormat(0, 465, assets.color_white, tr("FPS:%.1f"), 1000 / pacing.average_frame_ms);
 }
 

@@ -111,7 +111,7 @@ TEST_F(KeyboardPageTest, LeavingSavesTheLayoutWhateverKeysWereBound) {
 
 using DisplayPageTest = KeyboardPageTest;
 
-TEST_F(DisplayPageTest, FullscreenAndSharpPixelsToggleAndAreSavedOnTheWayOut) {
+TEST_F(DisplayPageTest, FullscreenSharpPixelsAndFrameRateToggleAndAreSavedOnTheWayOut) {
   g.func_state = SCENE_DISPLAY;
   g.menu_cursor = 1;  // fullscreen
   release_all();
@@ -125,6 +125,18 @@ TEST_F(DisplayPageTest, FullscreenAndSharpPixelsToggleAndAreSavedOnTheWayOut) {
   press_key(KEY_RIGHT);
   display_step();
   EXPECT_TRUE(preferences.display.sharp_pixels);
+  // The frame-rate counter, shown until the player hides it.
+  EXPECT_TRUE(preferences.show_frame_rate);
+  release_all();
+  press_key(KEY_DOWN);
+  display_step();
+  release_all();
+  press_key(KEY_Z);
+  fake.calls.clear();
+  display_step();
+  EXPECT_FALSE(preferences.show_frame_rate);
+  EXPECT_EQ(fake.count("DrawText 100 290 Frame rate "), 1);
+  EXPECT_EQ(fake.count("DrawText 300 290 Off "), 1);
   EXPECT_FALSE(work.exists("settings.toml")) << "saved as the page is left";
   release_all();
   press_key(KEY_X);
@@ -134,6 +146,7 @@ TEST_F(DisplayPageTest, FullscreenAndSharpPixelsToggleAndAreSavedOnTheWayOut) {
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("fullscreen = true"), std::string::npos) << text;
   EXPECT_NE(text.find("sharp_pixels = true"), std::string::npos) << text;
+  EXPECT_NE(text.find("show_frame_rate = false"), std::string::npos) << text;
 }
 
 using ButtonsDeadZoneTest = KeyboardPageTest;

@@ -5,6 +5,7 @@
 
 #include "render/render.h"
 #include "render/render_test.h"
+#include "shell/preferences.h"
 
 namespace {
 
@@ -189,17 +190,21 @@ TEST_F(FrameTest, FrameRateTextOnceAFullCycleHasBeenMeasured) {
   const std::string white = std::to_string(assets.color_white);
   struct Case {
     double average_ms;
+    bool shown;  // the player's choice under Options > Display
     std::vector<std::string> texts;
   };
   const Case cases[] = {
-      {0.0, {}},
-      {1000 / 60.0, {"DrawText 0 465 FPS:60.0 " + white + " 0"}},
-      {20.0, {"DrawText 0 465 FPS:50.0 " + white + " 0"}},
+      {0.0, true, {}},
+      {1000 / 60.0, true, {"DrawText 0 465 FPS:60.0 " + white + " 0"}},
+      {20.0, true, {"DrawText 0 465 FPS:50.0 " + white + " 0"}},
+      {20.0, false, {}},
   };
   for (const Case& c : cases) {
     screen.calls.clear();
     pacing.average_frame_ms = c.average_ms;
+    preferences.show_frame_rate = c.shown;
     draw_play_frame();
+    preferences.show_frame_rate = true;
     EXPECT_EQ(screen.matching("DrawText 0 465"), c.texts);
     EXPECT_EQ(screen.matching("DrawText").back().find("FPS") != std::string::npos,
               !c.texts.empty());  // the last thing drawn, above the bottom board piece
