@@ -42,7 +42,8 @@ struct SideState {
 
 // Where the PRACTICE and REPLAY marks go: between the logo and the HUD box.
 constexpr int PLAY_MARK_X = 496, PLAY_MARK_Y = 196;
-// A second mark goes this far below the first (a watched practice: REPLAY, then PRACTICE).
+// A second mark goes this far above the first, clear of the HUD box (a watched practice:
+// PRACTICE over REPLAY).
 constexpr int PLAY_MARK_LINE = 24;
 
 extern SideState side;

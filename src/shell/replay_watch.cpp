@@ -35,7 +35,7 @@ constexpr int UNSEEN_PER_FRAME = 600;
 constexpr int LAST_SCREEN_FRAMES = 300;
 constexpr int DIM_LEVEL = 140;
 // Where a replay that left its file says so, over its last screen.
-constexpr int FAULT_X = 40, FAULT_Y = 440;
+constexpr int FAULT_X = 40, FAULT_Y = 396, TEXT_LINE = 24;
 
 // The watch's own keys, read from the real keyboard, apart from the replay's input.
 enum WatchKey {
@@ -221,10 +221,12 @@ void draw_mark() {
     pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("REPLAY"), assets.color_white);
   }
   if (!watch.demo && watch.replay.practice.part != NOT_PRACTICE)
-    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y + PLAY_MARK_LINE, tr("PRACTICE"), assets.color_white);
-  if (watch.ended && watch.differs)
-    pf->DrawText(FAULT_X, FAULT_Y, tr("This replay does not play as recorded: it stopped here."),
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y - PLAY_MARK_LINE, tr("PRACTICE"), assets.color_white);
+  if (watch.ended && watch.differs) {
+    pf->DrawText(FAULT_X, FAULT_Y, tr("This replay does not play as recorded:"),
                  assets.color_white);
+    pf->DrawText(FAULT_X, FAULT_Y + TEXT_LINE, tr("it stopped here."), assets.color_white);
+  }
 }
 
 void paused_frame() {
@@ -239,8 +241,9 @@ void paused_frame() {
   }
   const char* const items[MENU_ITEMS] = {N_("Resume"), N_("Restart"), N_("Back to list")};
   // The watch reads the keys as the menus do: these act whatever the player has bound.
-  pf->DrawText(60, 200 + 40 * MENU_ITEMS,
-               tr("Z: choose   Esc: resume   While watching: Z 2x, X 4x"), assets.color_white);
+  const int hint_y = 200 + 40 * MENU_ITEMS;
+  pf->DrawText(60, hint_y, tr("Z: choose   Esc: resume"), assets.color_white);
+  pf->DrawText(60, hint_y + TEXT_LINE, tr("Watching: hold Z for 2x, X for 4x"), assets.color_white);
   pf->DrawImage(0, 200 + 40 * watch.menu - 14, assets.img_menu[0], 1);
   for (int k = 0; k < MENU_ITEMS; ++k)
     pf->DrawText(60, 200 + 40 * k, tr(items[k]), assets.color_white);

@@ -44,7 +44,7 @@ press Down; press Down; press z                          # Back to list
 press x                                                  # back to the title
 shot 1
 import -window root "$work/title.png"
-sleep 33                                                 # left alone: the demo
+sleep 45                                                 # left alone: the demo (30 s of frames, slower under load)
 press F12; sleep 1                                       # no screenshot either
 import -window root "$work/demo.png"
 press Left; sleep 1                                      # any key: the title again
