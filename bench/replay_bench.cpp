@@ -9,6 +9,7 @@
 #include "fakes/temp_dir.h"
 #include "shell/game.h"
 #include "shell/replay_folder.h"
+#include "shell/replay_list.h"
 #include "shell/replay_recorder.h"
 #include "shell/scenes.h"
 
@@ -103,5 +104,35 @@ void BM_ReplaySaveFile(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(encode_replay(kept).size());
 }
 BENCHMARK(BM_ReplaySaveFile)->Unit(benchmark::kMillisecond);
+
+// Opening the Replays screen: the list made over a folder of 100 one-minute replays (arg 0), or of
+// 100 files with a replay's header in front of a body as large as a replay may be (arg 1,
+// sparse, so they take no room): the screen must show at once either way.
+void BM_ReplayListOpen(benchmark::State& state) {
+  start_play();
+  Replay kept;
+  ReplayRecorder recorder([&kept](Replay&& replay) { kept = std::move(replay); });
+  recorder.before_iteration();
+  for (int i = 0; i < 3600; ++i) {
+    input_read = input_at(i, 8);
+    recorder.after_iteration();
+  }
+  recorder.loop_ended(ReplayEnd::WindowClosed);
+  TempDir dir;
+  const bool large = state.range(0) != 0;
+  for (int i = 0; i < 100; ++i) {
+    kept.date += 60;
+    const std::string file = save_replay_in(dir.path(), kept, 1000);
+    if (file.empty()) state.SkipWithError("the replay could not be written");
+    if (large && truncate(file.c_str(), static_cast<off_t>(REPLAY_MAX_FILE_SIZE)) != 0)
+      state.SkipWithError("the large file could not be made");
+  }
+  for (auto _ : state) {
+    const std::vector<ReplayEntry> list = list_replays(dir.path(), REPLAYS_KEPT);
+    if (list.size() != 100) state.SkipWithError("the list is not whole");
+    benchmark::DoNotOptimize(list.data());
+  }
+}
+BENCHMARK(BM_ReplayListOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

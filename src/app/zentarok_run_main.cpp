@@ -6,6 +6,7 @@
 #include "app/runner/run.h"
 #include "frontend/side_screens.h"
 #include "platform/asset_root.h"
+#include "platform/printable_text.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/settings.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   RunOptions options;
   std::string error;
   if (!parse_run_options(argc, argv, options, error)) {
-    fprintf(stderr, "zentarok-run: %s\n", error.c_str());
+    fprintf(stderr, "zentarok-run: %s\n", printable_text(error).c_str());
     return 2;
   }
   if (options.help) {
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
   AssetRoot root;
   if (options.dir.empty()) {
     root = find_asset_root(program_dir());
-    if (!root.found) fprintf(stderr, "zentarok-run: %s\n", assets_missing_sentence(root).c_str());
+    if (!root.found)
+      fprintf(stderr, "zentarok-run: %s\n", printable_text(assets_missing_sentence(root)).c_str());
     locate_settings(root.in_working_folder);
     demo_file = root.prefix + DEMO_FILE_NAME;
   } else {
@@ -50,15 +52,15 @@ int main(int argc, char** argv) {
   };
   const RunResult result = run_game(options, platform.get(), save_frame);
   if (result.status == RUN_START_FAILED) {
-    fprintf(stderr, "zentarok-run: %s: %s.\n", result.error.c_str(),
+    fprintf(stderr, "zentarok-run: %s: %s.\n", printable_text(result.error).c_str(),
             sdl_platform_start_error(sdl).c_str());
     return result.status;
   }
   if (result.status != 0) {
-    fprintf(stderr, "zentarok-run: %s\n", result.error.c_str());
+    fprintf(stderr, "zentarok-run: %s\n", printable_text(result.error).c_str());
     return result.status;
   }
-  if (!result.summary.empty()) printf("%s\n", result.summary.c_str());
+  if (!result.summary.empty()) printf("%s\n", printable_text(result.summary).c_str());
   if (options.hash) printf("hash %016" PRIx64 "\n", result.hash);
   return 0;
 }

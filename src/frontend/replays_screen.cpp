@@ -8,10 +8,13 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
+#include "platform/key_layout.h"
+#include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
+#include "shell/preferences.h"
 #include "shell/replay_folder.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -31,6 +34,7 @@ constexpr int LENGTH_X = 566;
 constexpr int BAR_ABOVE_TEXT = 14;
 constexpr int DIM_LEVEL = 160;
 constexpr int QUESTION_TOP = 160, QUESTION_BOTTOM = 310;
+constexpr int REASON_Y = 430, HINT_Y = 456;
 
 enum DeleteItem { DELETE_YES, DELETE_NO };
 
@@ -89,7 +93,7 @@ void draw_row(const ReplayEntry& e, int y) {
       pf->DrawText(DIFFICULTY_X, y, difficulty_name(e.difficulty), assets.color_white);
       replay_ending_text(e, text, sizeof text);
       pf->DrawText(ENDING_X, y, text, assets.color_white);
-      pf->DrawText(LENGTH_X, y, replay_length_text(e.iterations).c_str(), assets.color_white);
+      pf->DrawText(LENGTH_X, y, replay_length_text(e.played).c_str(), assets.color_white);
       break;
     case ReplayState::OtherVersion:
       if (e.game_version.empty()) {
@@ -104,7 +108,27 @@ void draw_row(const ReplayEntry& e, int y) {
       pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
       pf->DrawText(DIFFICULTY_X, y, tr("damaged"), grey_text());
       break;
+    case ReplayState::Differs:
+      pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
+      pf->DrawText(DIFFICULTY_X, y, tr("does not play as recorded"), grey_text());
+      break;
   }
+}
+
+// Under the list: why the row under the cursor cannot be watched, in the reader's own words.
+void draw_reason(const ReplayEntry& e) {
+  if (e.state == ReplayState::Playable || e.reason.empty()) return;
+  char text[400];
+  snprintf(text, sizeof text, tr("Cannot be watched: %s"), e.reason.c_str());
+  pf->DrawText(LIST_X, REASON_Y, text, grey_text());
+}
+
+// The hint names the keys that act here: Z and X always do; delete is on the Slow key as bound.
+void draw_hint(int count) {
+  const char* slow = key_name(preferences.keys.key[ACTION_SLOW]);
+  pf->DrawTextFormat(
+      LIST_X, HINT_Y, assets.color_white, tr("%d / %d    Z: watch   %s: delete   X: back"),
+      count == 0 ? 0 : side.replay_cursor + 1, count, slow != nullptr ? slow : "LShift");
 }
 
 void delete_question() {
@@ -185,9 +209,8 @@ void replays_step() {
   }
   for (int row = 0; row < ROWS_SHOWN && side.replay_top + row < count; ++row)
     draw_row(side.replays[side.replay_top + row], LIST_TOP + ROW_H * row);
-  pf->DrawTextFormat(LIST_X, 456, assets.color_white,
-                     tr("%d / %d    Z: watch   Shift: delete   X: back"),
-                     count == 0 ? 0 : side.replay_cursor + 1, count);
+  if (count > 0) draw_reason(side.replays[side.replay_cursor]);
+  draw_hint(count);
 
   if (side.delete_open) {
     delete_question();
@@ -201,7 +224,7 @@ void replays_step() {
   }
   if (count > 0 && confirm_pressed()) {
     const ReplayEntry& e = side.replays[side.replay_cursor];
-    if (e.state != ReplayState::Playable) return;
+    if (e.state != ReplayState::Playable) return;  // the reason is under the list
     request_se(SE_CONFIRM);
     side.watch_request = e.path;
     return;

@@ -42,6 +42,9 @@ struct SideState {
 
 // Where the PRACTICE and REPLAY marks go: between the logo and the HUD box.
 constexpr int PLAY_MARK_X = 496, PLAY_MARK_Y = 196;
+// A second mark goes this far above the first, clear of the HUD box (a watched practice:
+// PRACTICE over REPLAY).
+constexpr int PLAY_MARK_LINE = 24;
 
 extern SideState side;
 // Where the replay list looks; the game sets its data folder's replays/, the runner its working

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -211,11 +212,16 @@ FileRead read_player_file(const std::string& path, size_t max_size,
 
 namespace {
 
-// Waits until the pipe has bytes or its writer is gone; false when it stays silent too long.
-bool pipe_ready(int fd, int silence_ms) {
+// Waits until the pipe has bytes or its writer is gone; false when the whole read's time is up.
+// The time bounds the whole read, not each wait: a writer that sends a byte now and then does not
+// keep the reader waiting for ever.
+bool pipe_ready(int fd, std::chrono::steady_clock::time_point deadline) {
   pollfd p{fd, POLLIN, 0};
   for (;;) {
-    const int n = poll(&p, 1, silence_ms);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    const int n = poll(&p, 1, static_cast<int>(left.count()));
     if (n < 0 && errno == EINTR) continue;
     return n > 0;
   }
@@ -244,8 +250,10 @@ FileRead read_whole_file(const std::string& path, size_t max_size,
   size_t have = 0;
   FileRead result = FileRead::READ;
   bytes.resize(want);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(pipe_silence_ms);
   for (;;) {
-    if (!regular && !pipe_ready(fd, pipe_silence_ms)) {
+    if (!regular && !pipe_ready(fd, deadline)) {
       result = FileRead::SILENT_PIPE;
       break;
     }
@@ -293,7 +301,7 @@ std::string file_read_failure(FileRead result) {
     case FileRead::NOT_REGULAR:
       return "it is not a regular file";
     case FileRead::SILENT_PIPE:
-      return "it is a pipe that delivered nothing for " +
+      return "it is a pipe that did not deliver the whole file within " +
              std::to_string(PIPE_SILENCE_LIMIT_MS / 1000) + " seconds";
   }
   return "it cannot be read";

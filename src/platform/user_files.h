@@ -46,12 +46,13 @@ bool set_file_aside(const std::string& path, bool keep_original, std::string& as
                     std::string* why = nullptr);
 
 enum class FileRead { READ, UNREADABLE, TOO_LARGE, NOT_A_FILE, FOREIGN, SILENT_PIPE, NOT_REGULAR };
-// How long a pipe may stay silent before read_whole_file gives up on it.
+// How long reading a pipe may take in all before read_whole_file gives up on it.
 constexpr int PIPE_SILENCE_LIMIT_MS = 10000;
 // Reads the whole file at `path` into `bytes`. A file of more than `max_size` bytes is refused
 // without reading it whole: at once when its size is known beforehand. Only regular files and
-// pipes are read (NOT_A_FILE for a device, a socket or a folder); a pipe that delivers nothing for
-// `pipe_silence_ms` is given up (SILENT_PIPE), a named pipe without a writer included. When
+// pipes are read (NOT_A_FILE for a device, a socket or a folder); a pipe that has not delivered the
+// whole file within `pipe_silence_ms` is given up (SILENT_PIPE), a named pipe without a writer and
+// one whose writer sends a byte now and then included. When
 // `prefix` is given, a file whose first bytes are not those is refused (FOREIGN) as soon as they
 // are read.
 FileRead read_whole_file(const std::string& path, size_t max_size,

@@ -173,7 +173,9 @@ bool main_loop_body() {
 
 bool main_loop_iteration() {
   if (pf->ClearScreen() != 0) return false;
-  pf->SetPlaying(g.func_state == SCENE_PLAY);
+  // A watched replay is not played: its own keys are read as in the menus, where Z, X, Escape
+  // and the arrows act whatever the player has bound (and the pointer stays as in the menus).
+  pf->SetPlaying(g.func_state == SCENE_PLAY && replay_input == nullptr);
   sample_input();
   if (g.quit_request != 0) return false;
   for (int& request : g.se_request) request = 0;
@@ -208,6 +210,7 @@ void main_loop_saving_plays(const std::string& data_folder) {
   if (!records_file.empty()) player_records = load_records(records_file);
   RecordsKeeper records(player_records);
   main_loop(&recorder, &records);
+  replay_watch_end();
   recorder.loop_ended(ReplayEnd::WindowClosed);
   records.loop_ended();
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/little_endian.h"
@@ -226,6 +227,72 @@ bool read_head(const std::string& path, unsigned char* head, size_t n) {
   return whole && std::memcmp(head, kMagic, sizeof kMagic) == 0;
 }
 
+// The header after the magic and the format version, up to the checkpoints: each field against
+// its range, the settings, the iterations and the checkpoint interval.
+bool decode_header(Reader& body, uint32_t version, Replay& rp, std::string& error) {
+  const auto fail = [&error](const char* why) {
+    if (error.empty()) error = why;
+    return false;
+  };
+  rp.format_version = version;
+  body.raw(rp.game_version, sizeof rp.game_version);
+  if (std::memchr(rp.game_version, 0, sizeof rp.game_version) == nullptr)
+    return fail("its game version is damaged");
+  if (std::strcmp(rp.game_version, GAME_VERSION) != 0) {
+    // Another version may play differently (even a new spark draws from the play's generator).
+    error = std::string("it was recorded by version ") + rp.game_version +
+            " of the game, this is " + GAME_VERSION + ", which may play differently";
+    return false;
+  }
+  rp.date = static_cast<int64_t>(body.u64());
+  rp.difficulty = body.u8();
+  const uint8_t god = body.u8();
+  const uint8_t end = body.u8();
+  unsigned char settings[CONFIG_FILE_SIZE];
+  body.raw(settings, sizeof settings);
+  rp.rng_state = body.u64();
+  rp.iterations = body.u32();
+  const uint32_t interval = body.u32();
+  rp.start_hash = body.u64();
+  rp.final_hash = body.u64();
+  rp.end_place_known = version >= 3;
+  rp.end_stage_frame = 0;
+  rp.end_boss_phase = -1;
+  if (rp.end_place_known) {
+    rp.end_stage_frame = static_cast<int32_t>(body.u32());
+    rp.end_boss_phase = static_cast<int8_t>(body.u8());
+  }
+  rp.practice = PracticeMark{};
+  rp.practice_result = RESULT_NONE;
+  if (version >= 4) {
+    rp.practice.part = body.u8() - 1;
+    rp.practice.power = body.u8();
+    rp.practice.power |= body.u8() << 8;
+    rp.practice_result = body.u8();
+  }
+  rp.played_known = version >= 5;
+  rp.played = version >= 5 ? body.u32() : 0;
+  if (!body.ok()) return fail("it is cut short");
+  if (rp.difficulty > 1 || god > 1 || end < 1 || end > REPLAY_END_LAST)
+    return fail("its header is damaged");
+  if (rp.end_stage_frame < 0 || rp.end_boss_phase < -1 || rp.end_boss_phase >= BOSS_PHASE_COUNT)
+    return fail("its header is damaged");
+  rp.god = god == 1;
+  rp.end = static_cast<ReplayEnd>(end);
+  rp.settings = decode_settings(settings, sizeof settings);
+  unsigned char again[CONFIG_FILE_SIZE];
+  encode_settings(rp.settings, again);
+  if (std::memcmp(settings, again, sizeof settings) != 0)
+    return fail("its settings are out of range");
+  if (rp.iterations == 0 || rp.iterations > REPLAY_MAX_ITERATIONS)
+    return fail("its number of iterations is out of range");
+  if (!rp.played_known) rp.played = rp.iterations;
+  if (rp.played > rp.iterations) return fail("its header is damaged");
+  if (interval != REPLAY_CHECKPOINT_INTERVAL) return fail("its checkpoint interval is not 300");
+
+  return true;
+}
+
 }  // namespace
 
 std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state) {
@@ -290,6 +357,7 @@ std::vector<unsigned char> encode_replay(const Replay& replay) {
   w.u8(static_cast<unsigned>(replay.practice.power) & 0xFF);
   w.u8(static_cast<unsigned>(replay.practice.power) >> 8);
   w.u8(static_cast<unsigned>(replay.practice_result));
+  w.u32(replay.played);
   w.u32(static_cast<uint32_t>(replay.checkpoints.size()));
   for (uint64_t h : replay.checkpoints) w.u64(h);
   w.u32(static_cast<uint32_t>(replay.runs.size()));
@@ -331,57 +399,7 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   body.u32();
 
   Replay& rp = out;
-  rp.format_version = version;
-  body.raw(rp.game_version, sizeof rp.game_version);
-  if (std::memchr(rp.game_version, 0, sizeof rp.game_version) == nullptr)
-    return fail("its game version is damaged");
-  if (std::strcmp(rp.game_version, GAME_VERSION) != 0) {
-    // Another version may play differently (even a new spark draws from the play's generator).
-    error = std::string("it was recorded by version ") + rp.game_version +
-            " of the game, this is " + GAME_VERSION + ", which may play differently";
-    return false;
-  }
-  rp.date = static_cast<int64_t>(body.u64());
-  rp.difficulty = body.u8();
-  const uint8_t god = body.u8();
-  const uint8_t end = body.u8();
-  unsigned char settings[CONFIG_FILE_SIZE];
-  body.raw(settings, sizeof settings);
-  rp.rng_state = body.u64();
-  rp.iterations = body.u32();
-  const uint32_t interval = body.u32();
-  rp.start_hash = body.u64();
-  rp.final_hash = body.u64();
-  rp.end_place_known = version >= 3;
-  rp.end_stage_frame = 0;
-  rp.end_boss_phase = -1;
-  if (rp.end_place_known) {
-    rp.end_stage_frame = static_cast<int32_t>(body.u32());
-    rp.end_boss_phase = static_cast<int8_t>(body.u8());
-  }
-  rp.practice = PracticeMark{};
-  rp.practice_result = RESULT_NONE;
-  if (version >= 4) {
-    rp.practice.part = body.u8() - 1;
-    rp.practice.power = body.u8();
-    rp.practice.power |= body.u8() << 8;
-    rp.practice_result = body.u8();
-  }
-  if (!body.ok()) return fail("it is cut short");
-  if (rp.difficulty > 1 || god > 1 || end < 1 || end > REPLAY_END_LAST)
-    return fail("its header is damaged");
-  if (rp.end_stage_frame < 0 || rp.end_boss_phase < -1 || rp.end_boss_phase >= BOSS_PHASE_COUNT)
-    return fail("its header is damaged");
-  rp.god = god == 1;
-  rp.end = static_cast<ReplayEnd>(end);
-  rp.settings = decode_settings(settings, sizeof settings);
-  unsigned char again[CONFIG_FILE_SIZE];
-  encode_settings(rp.settings, again);
-  if (std::memcmp(settings, again, sizeof settings) != 0)
-    return fail("its settings are out of range");
-  if (rp.iterations == 0 || rp.iterations > REPLAY_MAX_ITERATIONS)
-    return fail("its number of iterations is out of range");
-  if (interval != REPLAY_CHECKPOINT_INTERVAL) return fail("its checkpoint interval is not 300");
+  if (!decode_header(body, version, rp, error)) return false;
 
   const uint32_t checkpoints = body.u32();
   if (checkpoints != rp.iterations / REPLAY_CHECKPOINT_INTERVAL)
@@ -415,7 +433,56 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
     return fail("its game state does not match its hash");
   if (version < 4 && rp.end == ReplayEnd::PracticeEnd) rp.practice = practice_of_version_3(rp);
   if (!practice_fits(rp)) return fail("its practice does not match its end");
+  // A practice starts with the shot power chosen for it (a version 3 file did not say which).
+  if (version >= 4 && rp.practice.part != NOT_PRACTICE &&
+      field_in(rp.start_state, g.player.power) != rp.practice.power)
+    return fail("its practice's shot power does not match its game state");
   return true;
+}
+
+bool read_replay_header(const std::string& path, Replay& out, std::string& error) {
+  error.clear();
+  // More than the longest header: the newest format's, up to its checkpoints.
+  unsigned char head[160];
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    error = "it cannot be read";
+    return false;
+  }
+  struct stat st;
+  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ssize_t n = 0;
+  if (regular && static_cast<uint64_t>(st.st_size) <= REPLAY_MAX_FILE_SIZE) {
+    do {
+      n = read(fd, head, sizeof head);
+    } while (n < 0 && errno == EINTR);
+  }
+  close(fd);
+  if (!regular) {
+    error = file_read_failure(FileRead::NOT_A_FILE);
+    return false;
+  }
+  if (static_cast<uint64_t>(st.st_size) > REPLAY_MAX_FILE_SIZE) {
+    error = "it is too large to be a replay";
+    return false;
+  }
+  const size_t have = n > 0 ? static_cast<size_t>(n) : 0;
+  if (have < sizeof kMagic || std::memcmp(head, kMagic, sizeof kMagic) != 0) {
+    error = "it is not a replay file";
+    return false;
+  }
+  Reader r(head + VERSION_AT, have - VERSION_AT);
+  const uint32_t version = r.u32();
+  if (!r.ok()) {
+    error = "it is cut short";
+    return false;
+  }
+  if (version < REPLAY_OLDEST_FORMAT_VERSION || version > REPLAY_FORMAT_VERSION) {
+    error = "its format version " + std::to_string(version) + " is not one this game reads";
+    return false;
+  }
+  out.format_version = version;
+  return decode_header(r, version, out, error);
 }
 
 bool read_replay_file(const std::string& path, Replay& out, std::string& error) {
@@ -438,12 +505,21 @@ bool read_replay_file(const std::string& path, Replay& out, std::string& error) 
   }
 }
 
-bool replay_file_header(const std::string& path, int64_t& date) {
+bool replay_file_whole(const std::string& path, int64_t& date) {
   unsigned char head[DATE_AT + 8];
   if (!read_head(path, head, sizeof head)) return false;
   const uint32_t version = Reader(head + VERSION_AT, 4).u32();
   if (version < REPLAY_OLDEST_FORMAT_VERSION || version > REPLAY_FORMAT_VERSION) return false;
-  date = static_cast<int64_t>(Reader(head + DATE_AT, 8).u64());
+  std::vector<unsigned char> bytes;
+  if (read_whole_file(path, REPLAY_MAX_FILE_SIZE, bytes,
+                      std::string(kMagic, kMagic + sizeof kMagic)) != FileRead::READ ||
+      bytes.size() < sizeof head + 8)
+    return false;
+  // Every byte as it was written, whatever game version wrote it.
+  if (hash_bytes(bytes.data(), bytes.size() - 8) !=
+      Reader(bytes.data() + bytes.size() - 8, 8).u64())
+    return false;
+  date = static_cast<int64_t>(Reader(bytes.data() + DATE_AT, 8).u64());
   return true;
 }
 

@@ -14,8 +14,9 @@
 #include "shell/settings.h"
 
 // Version 3 adds where the play ended (its stage clock and boss phase), version 4 which practice
-// the play was; older files are read too, as they hold everything else.
-constexpr uint32_t REPLAY_FORMAT_VERSION = 4;
+// the play was, version 5 how long it was played (its pauses left out); older files are read too,
+// as they hold everything else.
+constexpr uint32_t REPLAY_FORMAT_VERSION = 5;
 constexpr uint32_t REPLAY_OLDEST_FORMAT_VERSION = 2;
 // A state hash after every this many iterations.
 constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;
@@ -72,6 +73,11 @@ struct Replay {
   // has its part worked out from where it starts and ends, and no result.
   PracticeMark practice;
   int practice_result = RESULT_NONE;
+  // The play's own length: its iterations less those spent in its pause menu (a list shows it
+  // without playing the file; playing it back checks it). Before version 5 unknown, and then the
+  // end iteration.
+  bool played_known = true;
+  uint32_t played = 0;
   // State hashes are game_digest's.
   uint64_t start_hash;  // the game record at the play's first frame
   uint64_t final_hash;  // the game record after the last iteration
@@ -100,9 +106,15 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
 // Reads the file at `path` (refusing one over REPLAY_MAX_FILE_SIZE before reading it).
 bool read_replay_file(const std::string& path, Replay& out, std::string& error);
 
-// Whether `path` is a regular file (not a link) that starts as a replay of a format this game
-// reads, and the date it holds; only its first bytes are read.
-bool replay_file_header(const std::string& path, int64_t& date);
+// The header of the replay at `path` (a regular file, not a link), its fields checked against
+// their ranges, without reading the rest: a list shows it at once, however large the file. Only
+// reading the whole file (read_replay_file) says whether it is whole and playable.
+bool read_replay_header(const std::string& path, Replay& out, std::string& error);
+
+// Whether `path` is a regular file (not a link) holding a whole replay of a format this game
+// reads (of any game version: its size within bounds, every byte as its checksum says), and the
+// date it holds.
+bool replay_file_whole(const std::string& path, int64_t& date);
 
 // Whether `path` starts as a replay of another format or another game version than this game
 // plays: then its format version, and the game version that recorded it (empty when the format

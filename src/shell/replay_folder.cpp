@@ -58,7 +58,7 @@ std::vector<Found> replays_found(const std::string& path) {
     const std::string file = entry.path().string();
     if (!named_like_a_replay(entry)) continue;
     int64_t date = 0;
-    if (!replay_file_header(file, date)) continue;
+    if (!replay_file_whole(file, date)) continue;
     found.push_back(Found{date, std::filesystem::last_write_time(file, ec), file});
   }
   std::sort(found.begin(), found.end());

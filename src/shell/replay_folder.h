@@ -30,8 +30,9 @@ class ReplayFolder {
 };
 
 // The replays in the folder at `path`, oldest first by the start time each records. Only regular
-// files in this game's replay format count: links, folders and other files are not replays of
-// ours.
+// files that read back whole as replays of this game's format count (a damaged or cut file, one
+// too large to be a replay, links, folders and other files are not replays of ours): only they
+// are counted against the replays kept, and only they are ever removed.
 std::vector<std::string> replays_oldest_first(const std::string& path);
 
 // Every regular file in the folder at `path` named like a replay, newest name first, whatever it

@@ -1,6 +1,7 @@
-// The saved replays as the Replays screen lists them: newest first, each read and checked once
-// when the list is made (never during play), a file this version cannot play kept with the reason
-// and a damaged one marked as such.
+// The saved replays as the Replays screen lists them: newest first, each from its header alone
+// when the list is made (never during play), so a folder of large files opens at once. A file
+// this version cannot play is kept with the reason, and one found damaged or not playing as
+// recorded when it was chosen is marked so, with the reason, for the rest of the session.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,12 @@
 
 #include "shell/replay_file.h"
 
-enum class ReplayState { Playable, OtherVersion, Damaged };
+enum class ReplayState {
+  Playable,
+  OtherVersion,
+  Damaged,
+  Differs,  // watched, it did not play as recorded
+};
 
 struct ReplayEntry {
   std::string path;
@@ -26,12 +32,18 @@ struct ReplayEntry {
   int difficulty = -1;
   ReplayEnd end = ReplayEnd::Title;
   uint32_t iterations = 0;
+  uint32_t played = 0;  // the play's own length, its pauses left out (when the file says)
   bool end_place_known = false;
   int32_t end_stage_frame = 0;
   int end_boss_phase = -1;
   PracticeMark practice;
   int practice_result = RESULT_NONE;
 };
+
+// A replay chosen from the list was refused (Damaged) or stopped where it left its file
+// (Differs): every list made from now on shows it so, with `reason`, while the file stays as it
+// was (the same size and time of writing).
+void note_replay_fault(const std::string& path, ReplayState state, const std::string& reason);
 
 // At most `most` replays of the folder, newest first.
 std::vector<ReplayEntry> list_replays(const std::string& folder, size_t most);

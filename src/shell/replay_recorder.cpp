@@ -97,6 +97,7 @@ void ReplayRecorder::after_iteration() {
     runs.push_back(InputRun{1, input_read});  // within the room made up front
   }
   replay_.iterations += 1;
+  if (scene_before_ != SCENE_PAUSE) replay_.played += 1;
   if (replay_.iterations % REPLAY_CHECKPOINT_INTERVAL == 0)
     replay_.checkpoints.push_back(game_digest());
   if (play_ended(scene_before_, why)) {

@@ -7,14 +7,18 @@
 #include "frontend/dim.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "platform/text_catalogue.h"
+#include "platform/user_files.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/pacing.h"
 #include "shell/play_options.h"
+#include "shell/replay_check.h"
 #include "shell/replay_file.h"
+#include "shell/replay_list.h"
 #include "shell/replay_start.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -30,6 +34,8 @@ constexpr int UNSEEN_PER_FRAME = 600;
 // The last screen stays this long unless a key is pressed.
 constexpr int LAST_SCREEN_FRAMES = 300;
 constexpr int DIM_LEVEL = 140;
+// Where a replay that left its file says so, over its last screen.
+constexpr int FAULT_X = 40, FAULT_Y = 396, TEXT_LINE = 24;
 
 // The watch's own keys, read from the real keyboard, apart from the replay's input.
 enum WatchKey {
@@ -55,14 +61,18 @@ struct Watch {
   int ended_frames = 0;
   int hold[WATCH_KEYS] = {};
   bool any_new_press = false;
+  std::string path;
   Game before;  // the record as the list left it
   ConfigData config_before{};
   int speed = 1;
   bool demo = false;  // the title's demo: any key ends it, and it goes back to the title
+  bool files_kept_before = false;  // whether player files were kept unchanged before the watch
+  bool differs = false;            // the play left the file: it stopped there
 };
 
 Watch watch;
 std::optional<ReplayInput> input;
+std::optional<ReplayCheck> check;
 
 // The watch's own sounds go straight to the platform: the replay's record stays untouched.
 void menu_sound(int id) {
@@ -90,6 +100,8 @@ void read_own_keys() {
 bool restore_start(std::string& error) {
   if (!place_replay_start(watch.replay, error)) return false;
   input.emplace(watch.replay);
+  check.emplace(watch.replay);
+  watch.differs = false;
   watch.done = 0;
   watch.paused = false;
   watch.ended = false;
@@ -104,8 +116,13 @@ void leave() {
   const int global_frame = g.global_frame;
   g = watch.before;
   g.global_frame = global_frame;
+  // A key or button still held from the watch (the confirm of Back to list, the key that ended
+  // the demo) was pressed on the watch: the screen that comes back sees it as held, not pressed.
   for (int& hold : g.key_hold) hold = 0;
   for (int& hold : g.pad_hold) hold = 0;
+  sample_input();
+  for (int& hold : g.key_hold) hold = hold > 0 ? 2 : 0;
+  for (int& hold : g.pad_hold) hold = hold > 0 ? 2 : 0;
   config = watch.config_before;
   apply_volumes();
   god_mode = false;
@@ -113,6 +130,8 @@ void leave() {
   practice_pause_choice = PracticePauseChoice::None;
   pacing = Pacing{};
   watch.active = false;
+  check.reset();
+  keep_player_files_unchanged(watch.files_kept_before);
   if (watch.demo) {
     g.func_state = SCENE_TITLE;
     g.title_music_started = 0;  // the title's music starts again
@@ -121,17 +140,32 @@ void leave() {
   }
 }
 
+// The list shows the row so from now on, with the reason.
+void mark_faulty(const std::string& path, ReplayState state, const std::string& reason) {
+  note_replay_fault(path, state, reason);
+  for (ReplayEntry& e : side.replays) {
+    if (e.path != path) continue;
+    e.state = state;
+    e.reason = reason;
+  }
+}
+
+void refuse(const std::string& path, const std::string& why) {
+  fprintf(stderr, "Zentarok: cannot play %s: %s\n", printable_text(path).c_str(),
+          printable_text(why).c_str());
+  mark_faulty(path, ReplayState::Damaged, why);
+}
+
 bool begin(const std::string& path, bool demo) {
   std::string error;
   if (!read_replay_file(path, watch.replay, error)) {
-    fprintf(stderr, "Zentarok: cannot play %s: %s\n", path.c_str(), error.c_str());
+    refuse(path, error);
     return false;
   }
   watch.before = g;
   watch.config_before = config;
-  pf->StopSound(assets.bgm_title);
   if (!restore_start(error)) {
-    fprintf(stderr, "Zentarok: cannot play %s: %s\n", path.c_str(), error.c_str());
+    refuse(path, error);
     g = watch.before;
     config = watch.config_before;
     apply_volumes();
@@ -139,6 +173,11 @@ bool begin(const std::string& path, bool demo) {
     practice_play = PracticeMark{};
     return false;
   }
+  pf->StopSound(assets.bgm_title);
+  // Nothing the replay's input asks the game to save is written, a screenshot included.
+  watch.files_kept_before = player_files_kept_unchanged();
+  keep_player_files_unchanged(true);
+  watch.path = path;
   watch.active = true;
   watch.demo = demo;
   watch.menu = MENU_RESUME;
@@ -150,11 +189,21 @@ bool begin(const std::string& path, bool demo) {
 bool replay_iteration(bool last_of_frame) {
   replay_input = input->next();
   pacing_skip = !last_of_frame;
+  const int scene_before = g.func_state;
   const bool ok = main_loop_iteration();
   pacing_skip = false;
   replay_input = nullptr;
   watch.done += 1;
-  if (watch.done >= watch.replay.iterations) {
+  // The same checks as the runner's: the play stops where it leaves the file, and nothing of
+  // the input after that is ever played.
+  const bool follows = check->after_iteration(scene_before);
+  if (!follows) {
+    watch.differs = true;
+    fprintf(stderr, "Zentarok: replay %s %s\n", printable_text(watch.path).c_str(),
+            printable_text(check->fault()).c_str());
+    mark_faulty(watch.path, ReplayState::Differs, check->fault());
+  }
+  if (!follows || check->finished()) {
     watch.ended = true;
     watch.ended_frames = 0;
     pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
@@ -171,6 +220,13 @@ void draw_mark() {
   } else {
     pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("REPLAY"), assets.color_white);
   }
+  if (!watch.demo && watch.replay.practice.part != NOT_PRACTICE)
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y - PLAY_MARK_LINE, tr("PRACTICE"), assets.color_white);
+  if (watch.ended && watch.differs) {
+    pf->DrawText(FAULT_X, FAULT_Y, tr("This replay does not play as recorded:"),
+                 assets.color_white);
+    pf->DrawText(FAULT_X, FAULT_Y + TEXT_LINE, tr("it stopped here."), assets.color_white);
+  }
 }
 
 void paused_frame() {
@@ -184,6 +240,10 @@ void paused_frame() {
     menu_sound(SE_SELECT);
   }
   const char* const items[MENU_ITEMS] = {N_("Resume"), N_("Restart"), N_("Back to list")};
+  // The watch reads the keys as the menus do: these act whatever the player has bound.
+  const int hint_y = 200 + 40 * MENU_ITEMS;
+  pf->DrawText(60, hint_y, tr("Z: choose   Esc: resume"), assets.color_white);
+  pf->DrawText(60, hint_y + TEXT_LINE, tr("Watching: hold Z for 2x, X for 4x"), assets.color_white);
   pf->DrawImage(0, 200 + 40 * watch.menu - 14, assets.img_menu[0], 1);
   for (int k = 0; k < MENU_ITEMS; ++k)
     pf->DrawText(60, 200 + 40 * k, tr(items[k]), assets.color_white);
@@ -206,12 +266,17 @@ void paused_frame() {
 
 }  // namespace
 
+void replay_watch_end() {
+  if (watch.active) leave();
+}
+
 bool replay_watch_active() {
   return watch.active;
 }
 
 WatchView replay_watch_view() {
-  return {watch.done, watch.replay.iterations, watch.speed, watch.paused, watch.ended};
+  return {watch.done,   watch.replay.iterations, watch.speed, watch.paused, watch.ended,
+          watch.differs};
 }
 
 bool replay_watch_between_iterations() {

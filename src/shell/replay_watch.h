@@ -1,7 +1,9 @@
 // Watching a saved replay in the game: its recorded input drives the game record from the play's
 // first frame, with a REPLAY mark, a pause menu (Resume, Restart, Back to list), 2x and 4x while
-// a key is held, and the play's own last screen before the list comes back. Nothing of it is
-// recorded, counted or saved; leaving puts back the record and settings as the list left them.
+// a key is held, and the play's own last screen before the list comes back. It is checked as the
+// runner checks a replay and stops where the play leaves its file. Nothing of it is recorded,
+// counted or saved, and nothing of the player's is written while it plays (a screenshot
+// included); leaving puts back the record and settings as the list left them.
 #pragma once
 
 #include <string>
@@ -10,6 +12,9 @@
 // watched (then replay_watch_frame runs instead of the iteration).
 bool replay_watch_between_iterations();
 bool replay_watch_active();
+// Ends a watch still going when the program ends, so that what the game saves at its end is
+// saved again.
+void replay_watch_end();
 
 // What the watch is doing, for the runner's dump.
 struct WatchView {
@@ -17,7 +22,8 @@ struct WatchView {
   unsigned iterations;
   int speed;
   bool paused;
-  bool ended;  // showing the play's last screen
+  bool ended;    // showing the play's last screen
+  bool differs;  // ... because the play left its file there
 };
 WatchView replay_watch_view();
 // One shown frame of the watched replay: 1, 2 or 4 of its iterations, or its pause menu, or its

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -284,6 +286,31 @@ TEST(UserFilesTest, PlayerFilesAreReadOnlyFromRegularFiles) {
   EXPECT_TRUE(bytes.empty());
   close(writer);
   EXPECT_EQ(file_read_failure(FileRead::NOT_REGULAR), "it is not a regular file");
+}
+
+// A writer that sends a byte now and then, each well within the silence allowed: the whole read
+// is bounded, not each wait, so the reader gives up on it all the same.
+TEST(UserFilesTest, APipeThatTricklesIsGivenUpInTime) {
+  constexpr int LIMIT_MS = 300;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::atomic<bool> stop{false};
+  // Ten times the limit, then the writer is done (a reader that waits it out reads it whole).
+  std::thread writer([&] {
+    for (int k = 0; k < 30 && !stop; ++k) {
+      if (write(fds[1], "M", 1) != 1) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(LIMIT_MS / 3));
+    }
+    close(fds[1]);
+  });
+  std::vector<unsigned char> bytes;
+  const FileRead read =
+      read_whole_file("/proc/self/fd/" + std::to_string(fds[0]), 1u << 20, bytes, "", LIMIT_MS);
+  stop = true;
+  writer.join();
+  close(fds[0]);
+  EXPECT_EQ(read, FileRead::SILENT_PIPE);
+  EXPECT_TRUE(bytes.empty());
 }
 
 // A failed write says what failed and why, and the old file stays whole with nothing left beside

@@ -53,6 +53,8 @@ TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
   EXPECT_TRUE(back.end_place_known);
   EXPECT_EQ(back.end_stage_frame, 4321);
   EXPECT_EQ(back.end_boss_phase, 2);
+  EXPECT_TRUE(back.played_known);
+  EXPECT_EQ(back.played, 640u);
   EXPECT_EQ(back.checkpoints, r.checkpoints);
   EXPECT_EQ(back.start_state, r.start_state);
   ASSERT_EQ(back.runs.size(), r.runs.size());
@@ -72,15 +74,18 @@ TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
 
 TEST(ReplayFileTest, FilesOfThePreviousFormatsStillRead) {
   const Replay r = sample_replay();
-  for (uint32_t version : {2u, 3u}) {
+  for (uint32_t version : {2u, 3u, 4u}) {
     SCOPED_TRACE(version);
-    const std::vector<unsigned char> old =
-        version == 2 ? as_version_2(encode_replay(r)) : as_version_3(encode_replay(r));
+    const std::vector<unsigned char> old = version == 2   ? as_version_2(encode_replay(r))
+                                           : version == 3 ? as_version_3(encode_replay(r))
+                                                          : as_version_4(encode_replay(r));
     std::string error;
     const Replay back = decoded(old, error);
     EXPECT_EQ(back.format_version, version);
-    EXPECT_EQ(back.end_place_known, version == 3) << "version 2 did not record where it ended";
-    EXPECT_EQ(back.end_boss_phase, version == 3 ? 2 : -1);
+    EXPECT_EQ(back.end_place_known, version >= 3) << "version 2 did not record where it ended";
+    EXPECT_EQ(back.end_boss_phase, version >= 3 ? 2 : -1);
+    EXPECT_FALSE(back.played_known);
+    EXPECT_EQ(back.played, 700u) << "without its own length, the whole of it";
     EXPECT_EQ(back.practice.part, NOT_PRACTICE);
     EXPECT_EQ(back.end, ReplayEnd::GameOver);
     EXPECT_EQ(back.iterations, 700u);
@@ -116,6 +121,15 @@ TEST(ReplayFileTest, APracticeKeepsItsPartPowerAndResult) {
     EXPECT_EQ(read.practice.part, c.part) << c.end_boss_phase;
     EXPECT_EQ(read.practice.power, 150) << c.end_boss_phase;
     EXPECT_EQ(read.practice_result, RESULT_NONE) << c.end_boss_phase;
+  }
+  // A practice starts with the power chosen for it: a header that says another is refused.
+  for (const int power : {0, 1, 149, 151, 299, 300}) {
+    Replay other = r;
+    other.practice.power = power;
+    Replay out;
+    const std::vector<unsigned char> bytes = encode_replay(other);
+    EXPECT_FALSE(decode_replay(bytes.data(), bytes.size(), out, error)) << power;
+    EXPECT_EQ(error, "its practice's shot power does not match its game state") << power;
   }
 }
 

@@ -27,9 +27,18 @@ constexpr size_t END_AT = 38;
 constexpr size_t ITERATIONS_AT = 91;
 constexpr size_t END_PLACE_AT = 115;  // the stage clock and boss phase, from version 3 on
 constexpr size_t PRACTICE_AT = END_PLACE_AT + 5;  // part, power and result, from version 4 on
-constexpr size_t CHECKPOINT_COUNT_AT = PRACTICE_AT + 4;
+constexpr size_t PLAYED_AT = PRACTICE_AT + 4;     // the play's own length, from version 5 on
+constexpr size_t CHECKPOINT_COUNT_AT = PLAYED_AT + 4;
 
-// The same replay as version 3 wrote it: without its practice.
+// The same replay as version 4 wrote it: without its own length.
+inline std::vector<unsigned char> as_version_4(std::vector<unsigned char> bytes) {
+  bytes.erase(bytes.begin() + PLAYED_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
+  put_u32(bytes, VERSION_AT, 4);
+  reseal(bytes);
+  return bytes;
+}
+
+// ... and as version 3 wrote it: without its practice either.
 inline std::vector<unsigned char> as_version_3(std::vector<unsigned char> bytes) {
   bytes.erase(bytes.begin() + PRACTICE_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
   put_u32(bytes, VERSION_AT, 3);
@@ -87,5 +96,6 @@ inline Replay sample_replay() {
   r.final_hash = 0x3333;
   r.end_stage_frame = 4321;
   r.end_boss_phase = 2;
+  r.played = 640;
   return r;
 }

@@ -116,14 +116,23 @@ TEST(ReplayFolderTest, ThingsNamedLikeReplaysAreLeftAlone) {
   std::vector<unsigned char> future = encode_replay(r);
   future[8] = 99;
   dir.write("replays/20190101-000003.zrp", future);
+  // A replay's whole header in front of a body that is damaged, and in front of a gigabyte of
+  // nothing: neither reads back as a replay.
+  std::vector<unsigned char> damaged = encode_replay(r);
+  damaged[damaged.size() / 2] ^= 0x40;
+  dir.write("replays/20190101-000004.zrp", damaged);
+  const std::vector<unsigned char> whole = encode_replay(r);
+  dir.write("replays/20190101-000005.zrp",
+            std::vector<unsigned char>(whole.begin(), whole.begin() + CHECKPOINT_COUNT_AT));
+  std::filesystem::resize_file(dir.file("replays/20190101-000005.zrp"), 1ull << 30);
 
   const std::vector<std::string> saved = save_replays(folder, 5, START, 3);
   EXPECT_FALSE(std::filesystem::exists(saved[0]));
   EXPECT_FALSE(std::filesystem::exists(saved[1]));
   for (int i = 2; i < 5; ++i) EXPECT_TRUE(std::filesystem::exists(saved[i])) << i;
   EXPECT_EQ(replays_oldest_first(folder), (std::vector<std::string>{saved[2], saved[3], saved[4]}));
-  for (const char* kept :
-       {"20190101-000000.zrp", "20190101-000001.zrp", "20190101-000002.zrp", "20190101-000003.zrp"})
+  for (const char* kept : {"20190101-000000.zrp", "20190101-000001.zrp", "20190101-000002.zrp",
+                           "20190101-000003.zrp", "20190101-000004.zrp", "20190101-000005.zrp"})
     EXPECT_TRUE(std::filesystem::exists(
         std::filesystem::symlink_status(dir.file(std::string("replays/") + kept))))
         << kept;
@@ -154,4 +163,22 @@ TEST(ReplayFolderTest, AFailedSaveSaysWhy) {
                           std::filesystem::directory_iterator()),
             3)
       << "no temporary file is left behind";
+}
+
+// The game saves each play through the folder's own save: the newest hundred stay, whatever the
+// tests above pass as their count.
+TEST(ReplayFolderTest, TheGamesOwnSaveKeepsAHundred) {
+  TempDir dir;
+  const std::string folder = dir.file("replays");
+  const std::vector<std::string> saved = save_replays(folder, 100, START, 1000);
+  Replay r = sample_replay();
+  r.date = START + DAY;
+  {
+    ReplayFolder replays(folder);
+    replays.save(Replay(r));
+  }  // waits for the save
+  const std::vector<std::string> kept = replays_oldest_first(folder);
+  ASSERT_EQ(kept.size(), 100u);
+  EXPECT_FALSE(std::filesystem::exists(saved[0])) << "the oldest goes";
+  EXPECT_EQ(kept.front(), saved[1]);
 }

@@ -187,3 +187,25 @@ TEST_F(ReplayPlaybackTest, DoctoredStartStatesAreRefusedNamingTheField) {
     EXPECT_EQ(std::count(out.err.begin(), out.err.end(), '\n'), 1) << out.err;
   }
 }
+
+// Words from a file or its path reach the terminal escaped: a game version or a file name made of
+// escape sequences cannot retitle or clear it, nor forge a line of its own.
+TEST_F(ReplayPlaybackTest, WhatComesFromAFileIsPrintedEscaped) {
+  Replay r = recorded;
+  std::memset(r.game_version, 0, sizeof r.game_version);
+  std::memcpy(r.game_version, "\x1b]0;PWNED\a\x1b[2J", 14);
+  run.dir.write("version.zrp", encode_replay(r));
+  const RunOutput version = run.run("", {"--replay", run.dir.file("version.zrp")});
+  EXPECT_EQ(version.status, 2) << version.err;
+  EXPECT_NE(version.err.find("version \\x1B]0;PWNED\\x07\\x1B[2J of the game"), std::string::npos)
+      << version.err;
+
+  run.dir.write("line\nforged\x1b[2J.zrp", encode_replay(recorded));
+  const RunOutput path = run.run("", {"--replay", run.dir.file("line\nforged\x1b[2J.zrp")});
+  EXPECT_EQ(path.status, 0) << path.err;
+  EXPECT_NE(path.out.find("line\\x0Aforged\\x1B[2J.zrp: "), std::string::npos) << path.out;
+  for (const std::string* text : {&version.err, &path.out})
+    EXPECT_EQ(
+        std::count_if(text->begin(), text->end(), [](char c) { return c == '\x1b' || c == '\a'; }),
+        0);
+}

@@ -79,8 +79,9 @@ TEST_F(ReplaysScenario, ListsNewestFirstWithDamagedAndForeignFilesApart) {
     const char* when;
     const char* state;
   };
+  // The list reads headers alone: the file cut in half shows as a replay until it is chosen.
   const Row expected[] = {
-      {"2026-12-03 10:00:00", "damaged"},       {"2026-12-02 10:00:00", "playable"},
+      {"2026-12-03 10:00:00", "playable"},      {"2026-12-02 10:00:00", "playable"},
       {"2026-12-02 10:00:00", "playable"},      {"2026-12-01 10:00:00", "playable"},
       {"2026-11-30 10:00:00", "other version"},
   };
@@ -92,8 +93,82 @@ TEST_F(ReplaysScenario, ListsNewestFirstWithDamagedAndForeignFilesApart) {
   EXPECT_EQ(list["entries"][1]["end"].text, "end of the run");
   // Recorded from the play's first frame (iteration 13) to the end of the run.
   EXPECT_EQ(list["entries"][1]["iterations"].as_int(), 420 - 13);
-  // Confirm on the damaged one does nothing; cancel goes back to the title.
+  // Cancel goes back to the title.
   EXPECT_EQ(out.frames[24]["func_state"].as_int(), SCENE_TITLE);
+}
+
+// Chosen, the file cut in half is refused: its row says damaged and why, and watching never
+// begins; a second confirm on it does nothing.
+TEST_F(ReplaysScenario, ARowThatCannotBeWatchedSaysWhy) {
+  const RunOutput out = run.run(to_the_list() + line(22, "Z") + line(26, "Z"), {"--frames", "30"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  for (int i = 22; i < 30; ++i) ASSERT_FALSE(out.frames[i].has("watch")) << i;
+  const JsonValue& row = out.frames[24]["replay_list"]["entries"][0];
+  EXPECT_EQ(row["state"].text, "damaged");
+  EXPECT_EQ(row["reason"].text, "it is cut short or damaged");
+  EXPECT_EQ(out.frames[29]["func_state"].as_int(), SCENE_REPLAYS);
+}
+
+// A shared replay whose input walks on past the play's end (back to the title, then into the
+// Replays screen to delete two files) while its header claims the window was closed: watched,
+// it stops where the play ended, says so, the list marks it, and nothing is deleted.
+TEST_F(ReplaysScenario, AReplayThatLeavesItsPlayStopsThereAndIsMarked) {
+  // A play back to the title from the pause menu.
+  const RunOutput recorded = run.run(
+      "10 Z\n12 Z\n14-100 Z\n120 Escape\n122 Down\n124 Down\n126 Z\n128 Up\n130 Z\n",
+      {"--frames", "140", "--no-render", "--dump-every", "140", "--record", run.dir.file("t.zrp")});
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  Replay r;
+  std::string error;
+  ASSERT_TRUE(read_replay_file(run.dir.file("t.zrp"), r, error)) << error;
+  ASSERT_EQ(r.end, ReplayEnd::Title);
+  EXPECT_EQ(r.iterations - r.played, 10u) << "the ten iterations in the pause menu";
+  const uint32_t play_end = r.iterations;
+  const auto add = [&r](uint32_t count, std::initializer_list<int> keys) {
+    r.runs.push_back(InputRun{count, input_with_keys(keys)});
+    r.iterations += count;
+  };
+  add(60, {});
+  for (int k = 0; k < 4; ++k) {
+    add(2, {KEY_DOWN});
+    add(4, {});
+  }
+  add(2, {KEY_Z});
+  add(10, {});
+  for (int k = 0; k < 2; ++k) {
+    add(2, {KEY_LSHIFT});
+    add(4, {});
+    add(2, {KEY_UP});
+    add(4, {});
+    add(2, {KEY_Z});
+    add(4, {});
+  }
+  r.end = ReplayEnd::WindowClosed;
+  const std::vector<unsigned char> bytes = encode_replay(r);
+  write("20261204-100000.zrp", std::vector<char>(bytes.begin(), bytes.end()));
+  const std::vector<std::string> before = files_in(folder);
+
+  const RunOutput out =
+      run.run(to_the_list() + line(22, "Z") + line(420, "Z") + line(424, "Z"), {"--frames", "430"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  int ended_at = -1;
+  for (size_t i = 22; i < out.frames.size() && ended_at < 0; ++i) {
+    const JsonValue& f = out.frames[i];
+    if (f.has("watch") && f["watch"]["ended"].as_int() == 1) {
+      ended_at = static_cast<int>(i);
+      EXPECT_EQ(f["watch"]["done"].as_int(), static_cast<long long>(play_end));
+      EXPECT_EQ(f["watch"]["differs"].as_int(), 1);
+    }
+  }
+  ASSERT_GT(ended_at, 0) << "the watch stopped";
+  const JsonValue& row = out.frames[422]["replay_list"]["entries"][0];
+  EXPECT_EQ(row["state"].text, "does not play as recorded");
+  EXPECT_NE(row["reason"].text.find("the play ended (back to the title) in iteration " +
+                                    std::to_string(play_end)),
+            std::string::npos)
+      << row["reason"].text;
+  EXPECT_FALSE(out.frames[426].has("watch")) << "a marked row is not watched again";
+  EXPECT_EQ(files_in(folder), before);
 }
 
 TEST_F(ReplaysScenario, WatchingAtFourTimesPausesAndGoesBackToTheListWritingNothing) {
@@ -101,7 +176,7 @@ TEST_F(ReplaysScenario, WatchingAtFourTimesPausesAndGoesBackToTheListWritingNoth
   // Down to the newest playable one, watch it; hold X (4x) for ten frames, then pause and pick
   // Back to list (down twice).
   std::string script = to_the_list() + line(22, "Down") + line(24, "Z");
-  script += "30-39 X\n" + line(50, "Escape") + line(52, "Down") + line(54, "Down") + line(56, "Z");
+  script += "30-39 X\n" + line(50, "Escape") + line(52, "Down") + line(54, "Down") + "56-59 Z\n";
   const RunOutput out = run.run(script, {"--frames", "60"});
   ASSERT_EQ(out.status, 0) << out.err;
   const std::vector<JsonValue>& f = out.frames;
@@ -115,6 +190,8 @@ TEST_F(ReplaysScenario, WatchingAtFourTimesPausesAndGoesBackToTheListWritingNoth
   EXPECT_FALSE(f[56].has("watch"));
   EXPECT_EQ(f[56]["func_state"].as_int(), SCENE_REPLAYS);
   EXPECT_EQ(f[56]["replay_list"]["cursor"].as_int(), 1) << "back where it was";
+  // Z held on from Back to list is no new press on the list: watching does not begin again.
+  for (int i = 57; i < 60; ++i) EXPECT_FALSE(f[i].has("watch")) << i;
   EXPECT_EQ(files_in(folder), before);
   EXPECT_FALSE(run.dir.exists("records.dat"));
 }

@@ -2,8 +2,8 @@
 # The real game in a window under a virtual X server: a play back to the title (saved as a
 # replay, counted in the records), then title -> Replays -> watch the newest at 4x -> pause ->
 # Back to list -> title; then the title left alone until its demo starts, a key, and the title
-# again. Watching and the demo write nothing of the player's; every step leaves a screenshot
-# (F12), and the demo's picture is not the title's.
+# again. Watching and the demo write nothing of the player's: F12 saves a screenshot on the title
+# and none while a replay or the demo plays; the demo's picture is not the title's.
 # Usage: window_replays_test.sh GAME RUNNER CLOSE_WINDOW ASSET_DIR
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
@@ -39,12 +39,14 @@ records_before="$(md5sum <"$data/records.dat")"
 press Down; press Down; press Down; press Down; press z  # Replays
 press z                                                  # watch the newest
 xdotool keydown x; sleep 1; xdotool keyup x              # 4x for a second
-press Escape; shot 1                                     # paused
+press Escape; press F12; sleep 1                         # paused: no screenshot
 press Down; press Down; press z                          # Back to list
 press x                                                  # back to the title
-shot 2
-sleep 33                                                 # left alone: the demo
-shot 3
+shot 1
+import -window root "$work/title.png"
+sleep 45                                                 # left alone: the demo (30 s of frames, slower under load)
+press F12; sleep 1                                       # no screenshot either
+import -window root "$work/demo.png"
 press Left; sleep 1                                      # any key: the title again
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended"; cat "$work/game.log"; exit 1; }
 
@@ -58,8 +60,9 @@ after=("$data/replays/"*.zrp)
 [ "${#after[@]}" -eq 1 ] || { echo "watching or the demo saved a replay: ${after[*]}"; exit 1; }
 [ "$(md5sum <"$data/records.dat")" = "$records_before" ] || { echo "watching changed the records"; exit 1; }
 shots=("$data/screenshots/"*.png)
-[ "${#shots[@]}" -eq 3 ] || { echo "expected three screenshots: ${shots[*]}"; exit 1; }
-cmp -s "${shots[1]}" "${shots[2]}" && { echo "the demo showed the title's picture"; exit 1; }
+[ "${#shots[@]}" -eq 1 ] || { echo "expected the title's screenshot alone: ${shots[*]}"; exit 1; }
+[ "$(compare -metric AE "$work/title.png" "$work/demo.png" null: 2>&1)" != 0 ] ||
+  { echo "the demo showed the title's picture"; exit 1; }
 "$runner" --replay "${after[0]}" --dir "$work/game" || { echo "the replay did not verify"; exit 1; }
 [ -s "$work/game.log" ] && { echo "the game said:"; cat "$work/game.log"; }
 exit 0

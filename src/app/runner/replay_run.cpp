@@ -17,6 +17,7 @@
 #include "shell/pacing.h"
 #include "shell/play_options.h"
 #include "shell/practice_run.h"
+#include "shell/replay_check.h"
 #include "shell/replay_file.h"
 #include "shell/replay_recorder.h"
 #include "shell/replay_start.h"
@@ -29,12 +30,6 @@ namespace {
 
 // Start-up reaches the title in four iterations headless; a window loads at once here too.
 constexpr int START_UP_ITERATIONS_MAX = 100;
-
-std::string hex(uint64_t h) {
-  char text[20];
-  snprintf(text, sizeof text, "%016" PRIx64, h);
-  return text;
-}
 
 // Nothing of the player's changes while a replay plays, whatever its input asks the game to save.
 class PlayerFilesKept {
@@ -77,18 +72,18 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     running = i < START_UP_ITERATIONS_MAX && main_loop_body() && present();
   }
   // Why playback stopped before the file's end iteration, if it did.
-  std::string stopped;
+  ReplayCheck check(replay);
   bool viewer_closed = false;
   if (!running) {
     viewer_closed = options.window;
-    stopped = "the game stopped before the play's first frame";
+    check.stopped("the game stopped before the play's first frame");
   } else if (!place_replay_start(replay, why)) {
     result = failure(2, "cannot play replay " + options.replay + ": " + why);
     running = false;
   }
 
   ReplayInput input(replay);
-  for (uint32_t iter = 0; running && iter < replay.iterations; ++iter) {
+  while (running && !check.finished()) {
     // The pause menu is run through unseen and unheard: a replay shows the play.
     const bool shown = options.window && g.func_state != SCENE_PAUSE;
     scripted.set_fast_forward(!shown);
@@ -96,45 +91,19 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     if (in == nullptr) break;  // cannot happen: the reader made the runs add up to the iterations
     scripted.begin_iteration(*in);
     const int scene_before = g.func_state;
-    const uint32_t done = iter + 1;
     if (!main_loop_body()) {
       // In a window the platform ends the loop when the viewer closes it; headless only the
       // game itself can.
       viewer_closed = options.window;
-      stopped = "the game stopped running in iteration " + std::to_string(done);
+      check.stopped("the game stopped running in iteration " + std::to_string(check.done() + 1));
       break;
     }
-    result.iterations = static_cast<int>(done);
-    if (done % REPLAY_CHECKPOINT_INTERVAL == 0) {
-      const size_t k = done / REPLAY_CHECKPOINT_INTERVAL - 1;
-      const uint64_t now = game_digest();
-      if (now != replay.checkpoints[k]) {
-        result =
-            failure(RUN_REPLAY_DIFFERS, "replay " + options.replay + " differs at checkpoint " +
-                                            std::to_string(k + 1) + " (iteration " +
-                                            std::to_string(done) + "): state hash " + hex(now) +
-                                            ", recorded " + hex(replay.checkpoints[k]));
-        break;
-      }
-    }
-    // The play's input ends where the play ends: nothing after it is ever played, and a play
-    // recorded as ended by the game must end so in its last iteration.
-    ReplayEnd why = ReplayEnd::Title;
-    const bool ended = play_ended(scene_before, why);
-    const bool last = done == replay.iterations;
-    if (ended && (!last || why != replay.end)) {
-      stopped = std::string("the play ended (") + replay_end_name(why) + ") in iteration " +
-                std::to_string(done);
-      break;
-    }
-    if (last && !ended && replay_end_is_the_games(replay.end)) {
-      stopped = "the play was still going after its last iteration";
-      break;
-    }
+    result.iterations = static_cast<int>(check.done() + 1);
+    if (!check.after_iteration(scene_before)) break;
     if (shown) {
       if (!present()) {
         viewer_closed = true;
-        stopped = "the window was closed in iteration " + std::to_string(done);
+        check.stopped("the window was closed in iteration " + std::to_string(check.done()));
         break;
       }
     } else {
@@ -145,47 +114,19 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   game_shutdown();
   pf = previous;
   if (options.hash) result.hash = game_hash();
-  const std::string holds =
-      std::to_string(replay.iterations) + " iterations (" + replay_end_name(replay.end) + ")";
   if (result.status != 0) {
-    // A failed start or a checkpoint that differs says so already.
+    // A failed start says so already.
   } else if (viewer_closed) {
     // Closing the window is the viewer's choice, not a fault of the file; but what was not
     // played was not checked.
     result.summary = "replay " + options.replay + ": watched " + std::to_string(result.iterations) +
-                     " of its " + holds + "; the window was closed, so it is not verified";
-  } else if (!stopped.empty()) {
-    result = failure(RUN_REPLAY_DIFFERS, "replay " + options.replay +
-                                             " does not play as recorded: " + stopped +
-                                             ", the file holds " + holds);
+                     " of its " + check.holds() + "; the window was closed, so it is not verified";
+  } else if (!check.fault().empty()) {
+    result = failure(RUN_REPLAY_DIFFERS, "replay " + options.replay + " " + check.fault());
   } else {
-    Replay played;
-    note_end_place(played);
-    const uint64_t final_digest = game_digest();
-    if (final_digest != replay.final_hash) {
-      result = failure(RUN_REPLAY_DIFFERS,
-                       "replay " + options.replay + " differs at its end (iteration " +
-                           std::to_string(replay.iterations) + "): state hash " +
-                           hex(final_digest) + ", recorded " + hex(replay.final_hash));
-    } else if (replay.end_place_known && (played.end_stage_frame != replay.end_stage_frame ||
-                                          played.end_boss_phase != replay.end_boss_phase)) {
-      result = failure(RUN_REPLAY_DIFFERS,
-                       "replay " + options.replay + " ends at stage frame " +
-                           std::to_string(played.end_stage_frame) + ", boss phase " +
-                           std::to_string(played.end_boss_phase) + ", its header says " +
-                           std::to_string(replay.end_stage_frame) + ", boss phase " +
-                           std::to_string(replay.end_boss_phase));
-    } else if (replay.end == ReplayEnd::PracticeEnd && replay.practice_result != RESULT_NONE &&
-               practice_result(replay.practice.part) != replay.practice_result) {
-      result = failure(RUN_REPLAY_DIFFERS,
-                       "replay " + options.replay + " ends its practice with result " +
-                           std::to_string(practice_result(replay.practice.part)) +
-                           ", its header says " + std::to_string(replay.practice_result));
-    } else {
-      result.summary = "replay " + options.replay + ": " + holds + ", " +
-                       std::to_string(replay.checkpoints.size()) +
-                       " checkpoints and the final hash match";
-    }
+    result.summary = "replay " + options.replay + ": " + check.holds() + ", " +
+                     std::to_string(replay.checkpoints.size()) +
+                     " checkpoints and the final hash match";
   }
   if (frame_times.is_open() && !frame_times.finish() && result.status == 0)
     result = failure(2, "cannot write frame times " + options.frame_times);

@@ -50,8 +50,21 @@ class Json {
     if (s == nullptr) {
       out_ += "null";
     } else {
+      // Words from a file (a replay's reason) may hold anything: quoted as JSON wants.
       out_ += '"';
-      out_ += s;
+      for (const char* c = s; *c != '\0'; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u == '"' || u == '\\') {
+          out_ += '\\';
+          out_ += *c;
+        } else if (u < 0x20) {
+          char hex[8];
+          snprintf(hex, sizeof hex, "\\u%04x", u);
+          out_ += hex;
+        } else {
+          out_ += *c;
+        }
+      }
       out_ += '"';
     }
     return *this;
@@ -210,6 +223,7 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
     for (const ReplayEntry& e : side.replays) {
       const char* state = e.state == ReplayState::Playable       ? "playable"
                           : e.state == ReplayState::OtherVersion ? "other version"
+                          : e.state == ReplayState::Differs      ? "does not play as recorded"
                                                                  : "damaged";
       j.open('{').key("when").str(e.when.c_str()).key("state").str(state);
       j.key("end").str(e.state == ReplayState::Playable ? replay_end_name(e.end) : "");
@@ -217,7 +231,9 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
       char how[200] = "";
       if (e.state == ReplayState::Playable) replay_ending_text(e, how, sizeof how);
       j.key("how").str(how);
-      j.key("iterations").num(static_cast<long long>(e.iterations)).close('}');
+      j.key("iterations").num(static_cast<long long>(e.iterations));
+      j.key("played").num(static_cast<long long>(e.played));
+      j.key("reason").str(e.reason.c_str()).close('}');
     }
     j.close(']').close('}');
   }
@@ -226,7 +242,7 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
     j.key("watch").open('{').key("done").num(static_cast<long long>(w.done));
     j.key("iterations").num(static_cast<long long>(w.iterations));
     j.key("speed").num(w.speed).key("paused").num(w.paused ? 1 : 0);
-    j.key("ended").num(w.ended ? 1 : 0).close('}');
+    j.key("ended").num(w.ended ? 1 : 0).key("differs").num(w.differs ? 1 : 0).close('}');
   }
   // Only while practising, so every other run's lines stay as they were.
   if (side.practice_active) {
