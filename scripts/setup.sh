@@ -19,7 +19,7 @@ ZENTAROK_PLAY_PACKAGES=(
 ZENTAROK_TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   clang
-  xvfb xauth xdotool openbox x11-utils imagemagick python3 strace
+  xvfb xauth xdotool openbox x11-utils imagemagick python3 strace libxtst-dev
   dpkg-dev desktop-file-utils appstream lintian mandoc
 )
 

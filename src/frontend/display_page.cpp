@@ -6,6 +6,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/text_rows.h"
+#include "platform/picture_rect.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/game.h"
@@ -28,9 +29,9 @@ constexpr int ROWS_TOP = 120;
 constexpr int ROW_SPACING = 52;
 constexpr int BACK_ROW = 5;  // the back item stands apart, below the settings
 
-// The window's whole-multiple scale, as near as its size comes to one (at least 1).
+// The window's whole-multiple scale: the largest its size holds (at least 1).
 int scale_of(const DisplaySettings& d) {
-  return std::max(1, std::min(d.window_w / SCREEN_W, d.window_h / SCREEN_H));
+  return largest_picture_scale(d.window_w, d.window_h);
 }
 
 void apply(const DisplaySettings& d) {

@@ -12,7 +12,8 @@ struct KeyName {
 };
 
 // The keys of an ordinary keyboard. The rest of the table (media, power and system keys) is
-// often taken by the desktop before the game sees it, so those are never offered for binding.
+// often taken by the desktop before the game sees it, so those are never offered for binding;
+// nor are the lock keys (Caps, Num and Scroll Lock), whose state stays down after a press.
 constexpr KeyName KEY_NAMES[] = {
     {KEY_ESCAPE, "Escape"},
     {0x02, "1"},
@@ -71,7 +72,6 @@ constexpr KeyName KEY_NAMES[] = {
     {0x37, "KeypadMultiply"},
     {0x38, "LAlt"},
     {KEY_SPACE, "Space"},
-    {0x3A, "CapsLock"},
     {0x3B, "F1"},
     {0x3C, "F2"},
     {0x3D, "F3"},

@@ -167,11 +167,14 @@ bool main_loop_body() {
   // Before the screen is cleared: a practice's result keeps the last frame behind it.
   practice_between_iterations();
   if (replay_watch_between_iterations()) return replay_watch_frame();
-  if (pf->PumpMessages() != 0) return false;
   return main_loop_iteration();
 }
 
 bool main_loop_iteration() {
+  // The frame's wait comes first and the presented frame right after its drawing, so a key
+  // pressed during the wait is read, played and on screen within one frame.
+  pacing_step();
+  if (pf->PumpMessages() != 0) return false;
   if (pf->ClearScreen() != 0) return false;
   // A watched replay is not played: its own keys are read as in the menus, where Z, X, Escape
   // and the arrows act whatever the player has bound (and the pointer stays as in the menus).
@@ -183,7 +186,6 @@ bool main_loop_iteration() {
   after_handler();
   if (side.practice_active && g.func_state == SCENE_PLAY) draw_practice_mark();
   service_sound_requests();
-  pacing_step();
   g.global_frame += 1;
   return true;
 }

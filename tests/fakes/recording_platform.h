@@ -22,6 +22,9 @@ class RecordingPlatform : public Platform {
   int present_result = 0, pump_result = 0, clear_result = 0, init_result = 0;
   std::set<int> playing;
   std::set<std::string> missing_files;  // loads of these give INVALID_HANDLE
+  // A window: what the display settings set, and the largest whole scale the desktop holds.
+  DisplaySettings display;
+  int largest_scale = 1;
 
   // Calls whose text starts with `prefix`, in order.
   std::vector<std::string> matching(const std::string& prefix) const {
@@ -37,6 +40,9 @@ class RecordingPlatform : public Platform {
   int SetWindowTitle(const char* t) override { return log("SetWindowTitle %s", t); }
   int SetWindowResizable(int r, int s) override { return log("SetWindowResizable %d %d", r, s); }
   int ChangeWindowMode(int w) override { return log("ChangeWindowMode %d", w); }
+  void SetDisplaySettings(const DisplaySettings& d) override { display = d; }
+  DisplaySettings GetDisplaySettings() override { return display; }
+  int LargestWindowScale() override { return largest_scale; }
   int InitLibrary() override {
     log("InitLibrary");
     return init_result;

@@ -149,6 +149,40 @@ TEST_F(DisplayPageTest, FullscreenSharpPixelsAndFrameRateToggleAndAreSavedOnTheW
   EXPECT_NE(text.find("show_frame_rate = false"), std::string::npos) << text;
 }
 
+// Left and Right on the window scale step by one whole multiple of 640 x 480, from 1x up to the
+// largest the desktop holds; a size between multiples goes first to the multiple it holds.
+TEST_F(DisplayPageTest, TheWindowScaleStepsByOneMultipleWithinTheDesktop) {
+  struct Case {
+    int largest;  // the largest whole multiple the desktop holds
+    int w, h;     // the window before the press
+    int key;
+    int want_w, want_h;
+  };
+  const Case cases[] = {
+      {2, 640, 480, KEY_RIGHT, 1280, 960},   {3, 1280, 960, KEY_RIGHT, 1920, 1440},
+      {2, 1280, 960, KEY_RIGHT, 1280, 960},  {1, 640, 480, KEY_RIGHT, 640, 480},
+      {4, 1920, 1440, KEY_LEFT, 1280, 960},  {2, 1280, 960, KEY_LEFT, 640, 480},
+      {2, 640, 480, KEY_LEFT, 640, 480},     {2, 1000, 600, KEY_LEFT, 640, 480},
+      {3, 1400, 1000, KEY_LEFT, 1280, 960},  {2, 1000, 600, KEY_RIGHT, 1280, 960},
+      {3, 1400, 1000, KEY_RIGHT, 1920, 1440}};
+  for (const Case& c : cases) {
+    g.func_state = SCENE_DISPLAY;
+    g.menu_cursor = 0;  // the window scale
+    fake.largest_scale = c.largest;
+    fake.display = DisplaySettings{};
+    fake.display.window_w = c.w;
+    fake.display.window_h = c.h;
+    release_all();
+    press_key(c.key);
+    display_step();
+    EXPECT_EQ(fake.display.window_w, c.want_w)
+        << c.w << "x" << c.h << (c.key == KEY_RIGHT ? " Right" : " Left") << ", up to " << c.largest
+        << "x";
+    EXPECT_EQ(fake.display.window_h, c.want_h);
+    EXPECT_TRUE(preferences.display == fake.display);
+  }
+}
+
 using ButtonsDeadZoneTest = KeyboardPageTest;
 
 TEST_F(ButtonsDeadZoneTest, LeftAndRightMoveTheDeadZoneInStepsWithinItsRange) {

@@ -14,6 +14,9 @@ namespace {
 constexpr int KEY_P = 0x19;
 constexpr int KEY_J = 0x24;
 constexpr int KEY_MUTE = 0xA0;
+constexpr int KEY_CAPS_LOCK = 0x3A;
+constexpr int KEY_NUM_LOCK = 0x45;
+constexpr int KEY_SCROLL_LOCK = 0x46;
 
 // The game's key table with only `code` held, as laid out.
 std::vector<int> game_keys_down(const KeyLayout& layout, bool playing, int code) {
@@ -37,8 +40,11 @@ TEST(KeyLayout, AKeyInUseSwapsAndAKeyThatCannotBeBoundIsRefused) {
   EXPECT_EQ(bind_key(layout, ACTION_SLOW, KEY_D), BindResult::SET);
   EXPECT_EQ(bind_key(layout, ACTION_SLOW, KEY_D), BindResult::UNCHANGED);
   const KeyLayout before = layout;
-  EXPECT_EQ(bind_key(layout, ACTION_PAUSE, KEY_MUTE), BindResult::REFUSED);
-  EXPECT_EQ(bind_key(layout, ACTION_PAUSE, 0), BindResult::REFUSED);
+  // A media key, no key at all, and the lock keys (which stay down once pressed).
+  for (int code : {KEY_MUTE, 0, KEY_CAPS_LOCK, KEY_NUM_LOCK, KEY_SCROLL_LOCK}) {
+    EXPECT_EQ(bind_key(layout, ACTION_PAUSE, code), BindResult::REFUSED) << code;
+    EXPECT_EQ(key_name(code), nullptr) << code;
+  }
   EXPECT_EQ(bind_key(layout, KEY_ACTIONS, KEY_P), BindResult::REFUSED);
   EXPECT_TRUE(layout == before);
   EXPECT_TRUE(key_layout_valid(layout));

@@ -2,6 +2,7 @@
 
 #include "fakes/game_fixture.h"
 #include "shell/input.h"
+#include "shell/pacing.h"
 #include "shell/scenes.h"
 
 using MainLoopTest = GameTest;
@@ -102,4 +103,23 @@ TEST_F(MainLoopTest, StageFrameStandsStillWhileTheBossIsActive) {
   g.boss_active = 0;
   play_frame();
   EXPECT_EQ(g.stage_frame, 501);
+}
+
+// A key pressed during the frame's wait is read after it and the frame drawn from it is presented
+// at once: the wait comes before input is read, and nothing waits between drawing and present.
+TEST_F(MainLoopTest, TheFrameWaitsBeforeItReadsInputAndNotBetweenDrawingAndPresent) {
+  g.func_state = SCENE_PAUSE;
+  pacing.frame_in_cycle = 1;  // mid-cycle, with the next deadline still ahead
+  pacing.cycle_start_ms = 0;
+  fake.now_ms = 4;
+  ASSERT_TRUE(main_loop_body());
+  const auto at = [this](const std::string& call) {
+    for (size_t i = 0; i < fake.calls.size(); ++i)
+      if (fake.calls[i].compare(0, call.size(), call) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(at("SleepMs 12"), 0);
+  EXPECT_LT(at("SleepMs"), at("PumpMessages"));
+  EXPECT_LT(at("PumpMessages"), at("ClearScreen"));
+  EXPECT_EQ(fake.count("SleepMs"), 1) << "one wait a frame, before its drawing";
 }

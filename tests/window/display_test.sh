@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window on a 1920x1080 desktop with a window manager: the first window is the largest
-# whole multiple of 640x480 that fits (1280x960); F11 fills the screen with the 4:3 picture
+# whole multiple of 640x480 that fits (1280x960); it comes back to the same place at every start
+# and from fullscreen; F11 fills the screen with the 4:3 picture
 # between black bars; size and fullscreen come back after a restart; sharp pixels show the
 # picture at 2x in the middle of the screen.
 # Usage: display_test.sh GAME CLOSE_WINDOW ASSET_DIR
@@ -36,6 +37,12 @@ fail() {
 size_of_window() {
   wid="$(xdotool search --onlyvisible --name '^Zentarok$' 2>/dev/null | tail -n 1)"
   xdotool getwindowgeometry "$wid" 2>/dev/null | sed -n 's/.*Geometry: //p'
+}
+
+# Where the game's window is now, as the window manager shows it.
+place_of_window() {
+  wid="$(xdotool search --onlyvisible --name '^Zentarok$' 2>/dev/null | tail -n 1)"
+  xdotool getwindowgeometry "$wid" 2>/dev/null | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'
 }
 
 # The largest channel value within the rectangle WxH+X+Y of the screenshot (0: all black).
@@ -92,6 +99,21 @@ sleep 3  # the title is up once loading is done
 [ "$(size_of_window)" = "1280x960" ] || fail "the first window is $(size_of_window), not 1280x960"
 echo "first window: 1280x960"
 
+first_place="$(place_of_window)"
+close_game
+# The window comes back where it was left, start after start (a window manager's frame must not
+# push it down by a title bar each time).
+for start in 2 3 4; do
+  start_game_window "$game" "$work/game" "$work/game.log" || exit 1
+  sleep 1
+  [ "$(place_of_window)" = "$first_place" ] ||
+    fail "start $start: the window is at $(place_of_window), not at $first_place where it was left"
+  close_game
+done
+echo "three restarts: the window came back at $first_place each time"
+start_game_window "$game" "$work/game" "$work/game.log" || exit 1
+sleep 1
+
 # F11: the 4:3 picture fills the height, black bars left and right.
 press F11
 sleep 1
@@ -107,6 +129,8 @@ sleep 3
 press F11
 sleep 1
 [ "$(size_of_window)" = "1280x960" ] || fail "leaving fullscreen gave $(size_of_window)"
+[ "$(place_of_window)" = "$first_place" ] ||
+  fail "leaving fullscreen after a restart put the window at $(place_of_window), not $first_place"
 # A window of another size and shape.
 for _ in 1 2 3 4 5; do
   size_of_window >/dev/null

@@ -24,6 +24,7 @@
 #include "platform/sdl/music_stream.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sprite_batch.h"
+#include "platform/sdl/start_guard.h"
 
 // Handles of each kind start at their own base, so a sound handle passed where an image is
 // expected (or a zeroed field) is never mistaken for a live one.
@@ -359,6 +360,8 @@ class SdlPlatform final : public Platform {
 
   // sdl_window.cpp
   SDL_Rect first_window_rect() const;
+  // Maps the window made hidden at start, once its first frame is ready to be presented.
+  void show_window();
   void keep_window_geometry();
   void show_picture();
   void apply_pointer();
@@ -398,6 +401,8 @@ class SdlPlatform final : public Platform {
   bool use_icon_ = false;
 
   SDL_Window* window_ = nullptr;
+  bool window_shown_ = false;
+  StartGuard start_guard_;  // from SDL's start to the first frame on screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* headless_surface_ = nullptr;
   SDL_Texture* screen_ = nullptr;    // the 640 x 480 back buffer everything is drawn into

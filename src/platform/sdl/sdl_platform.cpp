@@ -38,6 +38,18 @@ bool real_display_driver() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return !screenless || (asked != nullptr && SDL_strcasecmp(asked, driver) == 0);
 }
+// Whether the renderer SDL will pick draws through OpenGL: the first it tries on the desktops the
+// game runs on, unless another is named.
+bool opengl_renderer_wanted() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver == nullptr || driver[0] == '\0' || SDL_strncasecmp(driver, "opengl", 6) == 0;
+}
+
+// How long the window system may take from the start of SDL to the first frame on screen.
+constexpr int WINDOW_SHOW_LIMIT_MS = 8000;
+constexpr const char* WINDOW_SHOW_FAILED =
+    "Zentarok could not start: the window system did not show its window within 8 seconds.";
+
 // Why SDL found no display to open a window on.
 std::string no_display_reason() {
   const char* x11 = SDL_getenv("DISPLAY");
@@ -156,17 +168,29 @@ int SdlPlatform::init_window() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // SDL queues draws only when it picked the renderer itself; keep that when one is named.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // SIGTERM and SIGINT end a start stuck in the window system; the game catches them itself once
+  // its window is up (start_guard.h), so SDL must not turn them into events nobody reads yet.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  window_shown_ = false;
+  start_guard_.start(WINDOW_SHOW_LIMIT_MS, WINDOW_SHOW_FAILED);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return start_failure(no_display_reason());
   sdl_started_ = true;
   if (!real_display_driver()) return start_failure(no_display_reason());
   // The game plays on without joypads; the keyboard always works.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     fprintf(stderr, "Zentarok: joypads cannot be used (%s); the keyboard works.\n", SDL_GetError());
-  Uint32 flags = SDL_WINDOW_SHOWN;
+  // Made once, hidden until its first frame is ready, with what its renderer needs: SDL makes a
+  // window again when an OpenGL renderer comes to one made without OpenGL.
+  Uint32 flags = SDL_WINDOW_HIDDEN;
   if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
   if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const SDL_Rect place = first_window_rect();
-  window_ = SDL_CreateWindow(title_.c_str(), place.x, place.y, place.w, place.h, flags);
+  if (opengl_renderer_wanted())
+    window_ = SDL_CreateWindow(title_.c_str(), place.x, place.y, place.w, place.h,
+                               flags | SDL_WINDOW_OPENGL);
+  // Without OpenGL the window is an ordinary one, for SDL's software renderer.
+  if (window_ == nullptr)
+    window_ = SDL_CreateWindow(title_.c_str(), place.x, place.y, place.w, place.h, flags);
   if (window_ == nullptr)
     return start_failure(std::string("its window could not be made (") + SDL_GetError() + ")");
   SDL_SetWindowMinimumSize(window_, SCREEN_W / 2, SCREEN_H / 2);
@@ -239,6 +263,8 @@ void SdlPlatform::init_common() {
 }
 
 int SdlPlatform::EndLibrary() {
+  start_guard_.stop();
+  release_quit_signals();
   stop_loader();
   stop_screenshots();
   close_fonts();
@@ -297,6 +323,7 @@ int SdlPlatform::PresentFrame() {
     copy_presented_frame();
     return 0;
   }
+  if (!window_shown_) show_window();
   show_picture();
   restore_target();
   return 0;
@@ -317,6 +344,7 @@ int SdlPlatform::PumpMessages() {
   if (headless()) return 0;
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle_event(event);
+  if (quit_signal_received()) quit_ = true;
   // A resize while the back buffer is bound drops its clip rectangle: set it again.
   apply_clip();
   return quit_ ? -1 : 0;

@@ -14,9 +14,8 @@ int SdlPlatform::GetTimeMs() {
 }
 
 // Sleeps until the counter reads `ms` more than now: the deadline is a whole millisecond of the
-// counter, so the pacing's absolute targets are met without drift. The frame's drawing is finished
-// first, inside the wait, so the present that follows only shows it and every frame reaches the
-// screen the same time after its deadline, however many bullets it holds.
+// counter, so the pacing's absolute targets are met without drift. Drawing still queued is carried
+// out first, inside the wait, so none of it lands after the deadline.
 void SdlPlatform::SleepMs(int ms) {
   if (ms <= 0) return;
   if (headless()) {

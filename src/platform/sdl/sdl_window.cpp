@@ -62,6 +62,14 @@ void SdlPlatform::keep_window_geometry() {
   if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0) return;
   SDL_GetWindowSize(window_, &display_.window_w, &display_.window_h);
   SDL_GetWindowPosition(window_, &display_.window_x, &display_.window_y);
+  // A window manager puts its frame where a new window is asked to go, and the window itself
+  // inside the frame: the place kept is the frame's, so the window comes back where it was
+  // rather than a title bar lower at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    display_.window_x -= left;
+    display_.window_y -= top;
+  }
 }
 
 void SdlPlatform::SetDisplaySettings(const DisplaySettings& settings) {
@@ -117,6 +125,13 @@ void SdlPlatform::apply_sampling() {
   if (screen_ == nullptr) return;
   SDL_SetTextureScaleMode(screen_,
                           display_.sharp_pixels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void SdlPlatform::show_window() {
+  window_shown_ = true;
+  SDL_ShowWindow(window_);
+  start_guard_.stop();
+  catch_quit_signals();
 }
 
 void SdlPlatform::show_picture() {
