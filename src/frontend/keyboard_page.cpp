@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "frontend/frontend.h"
+#include "frontend/key_labels.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/text_rows.h"
 #include "platform/key_codes.h"
-#include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "shell/game.h"
@@ -57,7 +57,7 @@ void take_key(int action, int code) {
   switch (bind_key(preferences.keys, action, code, &other)) {
     case BindResult::SWAPPED:
       snprintf(text, sizeof text, tr("Swapped: %s is now on %s"), tr(ACTION_LABELS[other]),
-               key_name(preferences.keys.key[other]));
+               key_label(preferences.keys.key[other]));
       break;
     case BindResult::REFUSED:
       snprintf(text, sizeof text, "%s", tr("Refused: that key cannot be used"));
@@ -86,7 +86,7 @@ void draw() {
                                            : tr("Up/Down: choose    Z: change    X: back"));
   for (int a = 0; a < KEY_ACTIONS; ++a) {
     const bool chosen = g.menu_cursor == a;
-    const char* value = chosen && page.waiting ? "..." : key_name(preferences.keys.key[a]);
+    const char* value = chosen && page.waiting ? "..." : key_label(preferences.keys.key[a]);
     draw_text_row(a, ROWS_TOP, ROW_SPACING, chosen, tr(ACTION_LABELS[a]), value);
   }
   draw_text_row(KEYS_RESET, ROWS_TOP, ROW_SPACING, g.menu_cursor == KEYS_RESET,

@@ -49,14 +49,12 @@ int held_button() {
   return 0;
 }
 
-// "A" on a pad that names its buttons. Otherwise English counts buttons from 1, as pads are
-// labelled, and Japanese keeps the number the page has always shown (the button's input bit).
+// "A" on a pad that names its buttons; otherwise the button counted from 1, as pads are labelled,
+// in every language.
 void button_text(int bit, char* out, size_t size) {
   const char* name = pf->PadButtonName(bit);
   if (name != nullptr)
     snprintf(out, size, "%s", name);
-  else if (current_language() == Language::JAPANESE)
-    snprintf(out, size, "%d", bit);
   else
     snprintf(out, size, tr("button %d"), bit - FIRST_BUTTON_BIT + 1);
 }
@@ -93,9 +91,9 @@ void options_step() {
 
   auto row = [](int item) { return OPTIONS_TOP + OPTIONS_SPACING * item; };
   pf->DrawImage(0, row(g.menu_cursor), assets.img_menu[0], 1);
-  pf->DrawImage(245, 10, assets.img_title[7], 1);
-  pf->DrawImage(-10, row(OPTIONS_VOLUME), assets.img_title[10], 1);
-  pf->DrawImage(0, row(OPTIONS_BUTTONS), assets.img_title[6], 1);
+  pf->DrawImage(245, 10, title_image(7), 1);
+  pf->DrawImage(-10, row(OPTIONS_VOLUME), title_image(10), 1);
+  pf->DrawImage(0, row(OPTIONS_BUTTONS), title_image(6), 1);
   pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_KEYBOARD) + OPTIONS_TEXT_DROP, tr("Keyboard"),
                assets.color_white, assets.color_black);
   pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_DISPLAY) + OPTIONS_TEXT_DROP, tr("Display"),
@@ -105,7 +103,7 @@ void options_step() {
            LANGUAGE_NAMES[static_cast<int>(current_language())]);
   pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_LANGUAGE) + OPTIONS_TEXT_DROP, language_line,
                assets.color_white, assets.color_black);
-  pf->DrawImage(0, row(OPTIONS_BACK), assets.img_title[2], 1);
+  pf->DrawImage(0, row(OPTIONS_BACK), title_image(2), 1);
 
   if (g.menu_cursor == OPTIONS_LANGUAGE && (left_pressed() || right_pressed())) {
     request_se(SE_SELECT);
@@ -148,8 +146,8 @@ void buttons_step() {
 
   const int bar_y = g.menu_cursor == BUTTONS_BACK ? 400 : 150 + 50 * g.menu_cursor;
   pf->DrawImage(80, bar_y, assets.img_menu[0], 1);
-  pf->DrawImage(220, 10, assets.img_title[6], 1);
-  pf->DrawImage(80, 400, assets.img_title[2], 1);
+  pf->DrawImage(220, 10, title_image(6), 1);
+  pf->DrawImage(80, 400, title_image(2), 1);
   draw_button_line(165, tr("Shot: %s"), config.pad.shot);
   draw_button_line(215, tr("Bomb: %s"), config.pad.bomb);
   draw_button_line(265, tr("Slow movement: %s"), config.pad.slow);
@@ -187,10 +185,10 @@ void volume_step() {
   menu_cursor_step(g.menu_cursor, VOLUME_ITEMS);
 
   pf->DrawImage(0, 200 + 100 * g.menu_cursor, assets.img_menu[0], 1);
-  pf->DrawImage(220, 30, assets.img_title[10], 1);
-  pf->DrawImage(0, 200, assets.img_title[11], 1);
-  pf->DrawImage(0, 300, assets.img_title[12], 1);
-  pf->DrawImage(0, 400, assets.img_title[2], 1);
+  pf->DrawImage(220, 30, title_image(10), 1);
+  pf->DrawImage(0, 200, title_image(11), 1);
+  pf->DrawImage(0, 300, title_image(12), 1);
+  pf->DrawImage(0, 400, title_image(2), 1);
   pf->DrawTextFormat(220, 220, assets.color_white, tr("%d %%"), config.bgm_volume / 2);
   pf->DrawTextFormat(220, 320, assets.color_white, tr("%d %%"), config.se_volume / 2);
 
@@ -225,7 +223,7 @@ void pages_step() {
   g.menu_cursor += cursor_move(right_pressed(), left_pressed());
   wrap_cursor(g.menu_cursor, 0, PAGE_COUNT - 1);
 
-  pf->DrawImage(0, 0, assets.img_title[FIRST_PAGE_IMAGE + g.menu_cursor], 0);
+  pf->DrawImage(0, 0, title_image(FIRST_PAGE_IMAGE + g.menu_cursor), 0);
   pf->DrawText(PAGE_KEYS_LINE_X, PAGE_KEYS_LINE_Y,
                tr("Keys: Options > Keyboard   F11: full screen   F12: screenshot"),
                assets.color_white, 0);

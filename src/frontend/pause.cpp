@@ -82,9 +82,9 @@ void pause_menu_step() {
   }
 
   draw_pause_bar();
-  pf->DrawImage(30, 100, assets.img_menu[1], 1);
-  pf->DrawImage(30, 150, assets.img_menu[2], 1);
-  pf->DrawImage(30, 200, assets.img_menu[3], 1);
+  pf->DrawImage(30, 100, menu_image(1), 1);
+  pf->DrawImage(30, 150, menu_image(2), 1);
+  pf->DrawImage(30, 200, menu_image(3), 1);
 
   if (g.confirm_open != 1) return;
   dim_field(DIM_LEVEL);
@@ -92,8 +92,8 @@ void pause_menu_step() {
   wrap_cursor(g.confirm_cursor, CONFIRM_YES, CONFIRM_NO);
   pf->DrawText(30, 280, tr("Are you sure?"), assets.color_white, 0);
   pf->DrawImage(0, 300 + 50 * g.confirm_cursor, assets.img_menu[0], 1);
-  pf->DrawImage(30, 300, assets.img_menu[4], 1);
-  pf->DrawImage(30, 350, assets.img_menu[5], 1);
+  pf->DrawImage(30, 300, menu_image(4), 1);
+  pf->DrawImage(30, 350, menu_image(5), 1);
 
   if (!confirm_pressed()) return;
   request_se(SE_CONFIRM);
@@ -117,8 +117,8 @@ void game_over_menu_step() {
   // Only retry and title: the cursor left on resume by the pause check wraps to title.
   pause_cursor_step(PAUSE_RETRY, PAUSE_TITLE);
   draw_pause_bar();
-  pf->DrawImage(30, 150, assets.img_menu[2], 1);
-  pf->DrawImage(30, 200, assets.img_menu[3], 1);
+  pf->DrawImage(30, 150, menu_image(2), 1);
+  pf->DrawImage(30, 200, menu_image(3), 1);
 
   if (!confirm_pressed()) return;
   request_se(SE_CONFIRM);

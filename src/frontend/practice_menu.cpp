@@ -114,7 +114,7 @@ void part_choice() {
 
 void power_choice() {
   if (adjust_value(side.practice.power, POWER_STEP, 0, POWER_MAX)) request_se(SE_SELECT);
-  pf->DrawImage(10, 16, assets.img_title_extra[0], 1);
+  pf->DrawImage(10, 16, title_extra_image(0), 1);
   char name[PART_NAME_SIZE];
   pf->DrawText(TEXT_X, 70, practice_part_name(side.practice.part, name, sizeof name),
                assets.color_white);

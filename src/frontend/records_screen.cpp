@@ -98,7 +98,7 @@ void records_step() {
   side.records_page += cursor_move(right_pressed(), left_pressed());
   wrap_cursor(side.records_page, 0, RECORDS_PAGES - 1);
 
-  pf->DrawImage(HEADING_X, HEADING_Y, assets.img_title_extra[2], 1);
+  pf->DrawImage(HEADING_X, HEADING_Y, title_extra_image(2), 1);
   int y = 80;
   if (side.records_page == PAGE_PLAY) {
     draw_heading(tr("Play"), y, PLAY_COLUMN_X);

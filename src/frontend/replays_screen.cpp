@@ -194,7 +194,7 @@ void open_replay_list() {
 
 void replays_step() {
   const int count = static_cast<int>(side.replays.size());
-  pf->DrawImage(10, 16, assets.img_title_extra[1], 1);
+  pf->DrawImage(10, 16, title_extra_image(1), 1);
   if (count == 0) pf->DrawText(LIST_X, LIST_TOP, tr("No replays yet."), assets.color_white);
   if (!side.delete_open && count > 0) {
     // Down wins over up; the list wraps like the other menus and scrolls to keep the cursor shown.

@@ -72,24 +72,23 @@ void title_animate(int c) {
 }
 
 void title_draw(int c) {
-  const int items[TITLE_ITEMS] = {assets.img_title[1],       assets.img_title[7],
-                                  assets.img_title[18],      assets.img_title_extra[0],
-                                  assets.img_title_extra[1], assets.img_title_extra[2],
-                                  assets.img_title[2]};
+  const int items[TITLE_ITEMS] = {title_image(1),       title_image(7),       title_image(18),
+                                  title_extra_image(0), title_extra_image(1), title_extra_image(2),
+                                  title_image(2)};
   pf->DrawImage(item_x(g.menu_cursor) - BAR_LEFT_OF_ITEM, item_y(g.menu_cursor), assets.img_menu[0],
                 1);
   for (int k = 0; k < TITLE_ITEMS; ++k) pf->DrawImage(item_x(k), item_y(k), items[k], 1);
 
   const int ship_cell = (c % (2 * SHIP_CELL_FRAMES)) / SHIP_CELL_FRAMES;
   pf->SetBlendMode(BLEND_ALPHA, g.title_alpha);
-  pf->DrawImageRotatedF(528, 102, 0.5, 0, assets.img_title[0], 1, 0);
+  pf->DrawImageRotatedF(528, 102, 0.5, 0, title_image(0), 1, 0);
   pf->DrawImageRotatedF(528, 480 + g.title_rise, SHIP_SCALE, 0, assets.img_ship[ship_cell], 1, 0);
   pf->SetBlendMode(BLEND_NONE, 0);
 
   const int drift_x = static_cast<int>(80 * std::sin(c * turn_in(DRIFT_X_FRAMES)) - 70);
   const int drift_y = static_cast<int>(10 * std::sin(c * turn_in(DRIFT_Y_FRAMES)) + 90);
-  pf->DrawImage(drift_x, drift_y, assets.img_title[8], 0);
-  pf->DrawImage(0, 30, assets.img_title[9], 1);
+  pf->DrawImage(drift_x, drift_y, assets.img_title[TITLE_SKY_IMAGE], 0);
+  pf->DrawImage(0, 30, assets.img_title[TITLE_MOON_IMAGE], 1);
   pf->DrawTextFormat(340, 195, assets.color_white, tr("Trial edition  Ver:%s"), GAME_VERSION);
 }
 
@@ -143,9 +142,9 @@ void title_step() {
 
 void draw_difficulty_menu(int cursor) {
   pf->DrawImage(0, 300 + 50 * cursor, assets.img_menu[0], 1);
-  pf->DrawImage(220, 60, assets.img_title[3], 1);
-  pf->DrawImage(30, 300, assets.img_title[4], 1);
-  pf->DrawImage(30, 350, assets.img_title[5], 1);
+  pf->DrawImage(220, 60, title_image(3), 1);
+  pf->DrawImage(30, 300, title_image(4), 1);
+  pf->DrawImage(30, 350, title_image(5), 1);
 }
 
 void difficulty_step() {

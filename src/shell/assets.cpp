@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/text_catalogue.h"
 #include "shell/game.h"
 #include "shell/sound.h"
 
@@ -25,6 +26,26 @@ void load_cells(const CellSheet& sheet) {
                      sheet.out);
 }
 
+// The numbered pictures of the menus, inside a language's picture folder.
+constexpr const char* TITLE_IMAGE_FILE = "title/title%d.png";
+constexpr const char* MENU_IMAGE_FILE = "board/menu%d.png";
+
+int load_numbered(const char* folder, const char* file, int k) {
+  char name[64], path[80];
+  snprintf(name, sizeof name, file, k);
+  snprintf(path, sizeof path, "%s%s", folder, name);
+  return pf->LoadImage(path);
+}
+
+// The Japanese picture of a picture with words; one without words serves both languages.
+int japanese_twin(bool has_words, int english, const char* file, int k) {
+  return has_words ? load_numbered(JAPANESE_PICTURE_FOLDER, file, k) : english;
+}
+
+bool japanese() {
+  return current_language() == Language::JAPANESE;
+}
+
 }  // namespace
 
 void assets_invalidate() {
@@ -36,25 +57,47 @@ void assets_invalidate() {
 }
 
 void load_loading_screen_images() {
-  assets.img_loading = pf->LoadImage("img/title/nowloading.png");
+  // Only the language spoken at start is ever shown here, so only its picture is loaded: the
+  // handles after it stay the same numbers in either language.
+  char path[64];
+  snprintf(path, sizeof path, "%stitle/nowloading.png",
+           japanese() ? JAPANESE_PICTURE_FOLDER : PICTURE_FOLDER);
+  assets.img_loading = pf->LoadImage(path);
   assets.img_loading_spin = pf->LoadImage("img/title/nowloading1.png");
 }
 
 void queue_extra_assets() {
-  char path[64];
-  for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k) {
-    snprintf(path, sizeof path, "img/title/title%d.png", TITLE_IMAGE_COUNT + k);
-    assets.img_title_extra[k] = pf->LoadImage(path);
-  }
+  for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
+    assets.img_title_extra[k] =
+        load_numbered(PICTURE_FOLDER, TITLE_IMAGE_FILE, TITLE_IMAGE_COUNT + k);
+  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k)
+    assets.img_title_ja[k] = japanese_twin(k != TITLE_SKY_IMAGE && k != TITLE_MOON_IMAGE,
+                                           assets.img_title[k], TITLE_IMAGE_FILE, k);
+  for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
+    assets.img_title_extra_ja[k] =
+        japanese_twin(true, assets.img_title_extra[k], TITLE_IMAGE_FILE, TITLE_IMAGE_COUNT + k);
+  for (int k = 0; k < MENU_IMAGES; ++k)
+    assets.img_menu_ja[k] =
+        japanese_twin(k != MENU_CURSOR_BAR, assets.img_menu[k], MENU_IMAGE_FILE, k);
+}
+
+int title_image(int k) {
+  return japanese() ? assets.img_title_ja[k] : assets.img_title[k];
+}
+
+int title_extra_image(int k) {
+  return japanese() ? assets.img_title_extra_ja[k] : assets.img_title_extra[k];
+}
+
+int menu_image(int k) {
+  return japanese() ? assets.img_menu_ja[k] : assets.img_menu[k];
 }
 
 void queue_all_assets() {
   char path[64];
   pf->SetAsyncLoading(1);
-  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) {
-    snprintf(path, sizeof path, "img/title/title%d.png", k);
-    assets.img_title[k] = pf->LoadImage(path);
-  }
+  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k)
+    assets.img_title[k] = load_numbered(PICTURE_FOLDER, TITLE_IMAGE_FILE, k);
   load_cells({"img/prayer/ship.png", assets.img_ship, SHIP_CELLS, 2, 3, 60, 60});
   assets.img_shot = pf->LoadImage("img/prayer/bl_00.png");
   assets.img_hit_mark = pf->LoadImage("img/prayer/atari.png");
@@ -90,10 +133,8 @@ void queue_all_assets() {
   assets.img_gauge_hp_frame = pf->LoadImage("img/board/gauge1.png");
   assets.img_gauge_bomb = pf->LoadImage("img/board/bom_gauge0.png");
   assets.img_gauge_life = pf->LoadImage("img/board/zanki_gauge.png");
-  for (int k = 0; k < MENU_IMAGES; ++k) {
-    snprintf(path, sizeof path, "img/board/menu%d.png", k);
-    assets.img_menu[k] = pf->LoadImage(path);
-  }
+  for (int k = 0; k < MENU_IMAGES; ++k)
+    assets.img_menu[k] = load_numbered(PICTURE_FOLDER, MENU_IMAGE_FILE, k);
   assets.color_white = pf->GetColorValue(255, 255, 255);
   assets.color_black = pf->GetColorValue(0, 0, 0);
 

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
 
 #include "assets/asset_readers.h"
+#include "fakes/language.h"
+#include "shell/assets.h"
 
 namespace {
 
@@ -180,5 +186,38 @@ TEST(StageSky, BottomRowContinuesIntoTopRow) {
   // A picture whose rows barely differ would pass anything: the sky does have structure.
   EXPECT_GT(row_difference(0, png.h / 2), seam);
 }
+
+#ifdef ZENTAROK_ASSET_LAYOUT
+// Every picture with words comes in Japanese too, at the same place under the Japanese folder: the
+// same size and transparency, with other words in it. Only the HUD's board, part of the play's
+// picture, keeps its words in every language.
+TEST(JapanesePictures, EveryPictureWithWordsHasItsTwin) {
+  std::set<std::string> with_words;
+  FILE* f = fopen(ZENTAROK_ASSET_LAYOUT, "r");
+  ASSERT_NE(f, nullptr);
+  char path[256], kind[32];
+  double x0, y0, x1, y1;
+  while (fscanf(f, "%255s %31s %lf %lf %lf %lf", path, kind, &x0, &y0, &x1, &y1) == 6)
+    if (std::string(kind) == "words") with_words.insert(path);
+  fclose(f);
+  const std::string japanese = JAPANESE_PICTURE_FOLDER;
+  int twins = 0;
+  for (const std::string& english : with_words) {
+    if (english.rfind(japanese, 0) == 0 || english == HUD_BOARD_PICTURE) continue;
+    const std::string twin = japanese + english.substr(std::strlen(PICTURE_FOLDER));
+    EXPECT_EQ(with_words.count(twin), 1u) << twin << " lays out no words";
+    const Png a = read_png(asset_path(english)), b = read_png(asset_path(twin));
+    ASSERT_TRUE(a.ok) << english;
+    ASSERT_TRUE(b.ok) << twin;
+    EXPECT_EQ(a.w, b.w) << twin;
+    EXPECT_EQ(a.h, b.h) << twin;
+    EXPECT_EQ(a.has_alpha, b.has_alpha) << twin;
+    EXPECT_NE(a.rgba, b.rgba) << twin << " is the English picture";
+    ++twins;
+  }
+  // The menus' labels, headings and the five instruction pages at least.
+  EXPECT_GE(twins, 20);
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "assets/asset_readers.h"
 #include "fakes/game_fixture.h"
+#include "fakes/language.h"
 #include "frontend/frontend.h"
 #include "frontend/pause_screens.h"
 #include "frontend/side_screens.h"
@@ -71,7 +73,7 @@ Area text_area(int x, int y, const std::string& utf8) {
 
 class ArtLayoutTest : public GameTest {
  protected:
-  static constexpr int TITLE = 100, MENU = 200, HUD = 300, DIGIT = 320;
+  static constexpr int TITLE = 100, MENU = 200, HUD = 300, DIGIT = 320, JAPANESE = 1000;
   Layout layout = read_layout();
   std::map<int, std::string> path_of;
 
@@ -90,6 +92,18 @@ class ArtLayoutTest : public GameTest {
       assets.img_menu[k] = MENU + k;
       path_of[MENU + k] = "img/board/menu" + std::to_string(k) + ".png";
     }
+    // The Japanese pictures: the same files under the Japanese folder, handles JAPANESE further
+    // on (the cursor bar serves both languages).
+    for (const auto& [handle, path] : std::map<int, std::string>(path_of)) {
+      if (handle == MENU + MENU_CURSOR_BAR) continue;
+      path_of[handle + JAPANESE] =
+          JAPANESE_PICTURE_FOLDER + path.substr(std::strlen(PICTURE_FOLDER));
+    }
+    for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) assets.img_title_ja[k] = TITLE + JAPANESE + k;
+    for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
+      assets.img_title_extra_ja[k] = TITLE + JAPANESE + TITLE_IMAGE_COUNT + k;
+    for (int k = 0; k < MENU_IMAGES; ++k)
+      assets.img_menu_ja[k] = k == MENU_CURSOR_BAR ? MENU + k : MENU + JAPANESE + k;
     const std::pair<int*, const char*> hud[] = {
         {&assets.img_gauge_hp, "img/board/gauge0.png"},
         {&assets.img_gauge_hp_frame, "img/board/gauge1.png"},
@@ -101,6 +115,11 @@ class ArtLayoutTest : public GameTest {
     }
     for (int d = 0; d < DIGIT_CELLS; ++d) assets.img_digit[d] = DIGIT + d;
     assets.color_white = fake.GetColorValue(255, 255, 255);
+  }
+
+  void TearDown() override {
+    forget_language();
+    GameTest::TearDown();
   }
 
   // The areas of one picture drawn with its top-left corner at (x, y).
@@ -242,14 +261,18 @@ TEST_F(ArtLayoutTest, CursorBarLeavesEveryMenuItemsWordsClear) {
          game_over_menu_step();
        }},
   };
-  for (const Screen& s : screens) {
-    for (int k = 0; k < s.items; ++k) {
-      g = Game{};
-      fake.calls.clear();
-      s.show(k);
-      const std::string scene = std::string(s.name) + ", item " + std::to_string(k);
-      const std::vector<Placed> on_screen = screen();
-      EXPECT_GT(expect_apart(on_screen, {"arrow", "line"}, {"words", "text"}, scene), 0) << scene;
+  for (Language language : {Language::ENGLISH, Language::JAPANESE}) {
+    ASSERT_TRUE(speak(language));
+    for (const Screen& s : screens) {
+      for (int k = 0; k < s.items; ++k) {
+        g = Game{};
+        fake.calls.clear();
+        s.show(k);
+        const std::string scene =
+            std::string(language_code(language)) + ", " + s.name + ", item " + std::to_string(k);
+        const std::vector<Placed> on_screen = screen();
+        EXPECT_GT(expect_apart(on_screen, {"arrow", "line"}, {"words", "text"}, scene), 0) << scene;
+      }
     }
   }
 }

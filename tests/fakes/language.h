@@ -7,6 +7,10 @@
 
 #include "platform/text_catalogue.h"
 
+// The one picture with words that stays the same in every language: the HUD's board, part of the
+// play's picture.
+constexpr const char* HUD_BOARD_PICTURE = "img/board/20.png";
+
 // Where the build put the compiled catalogues.
 inline std::string built_catalogue_folder() {
   return std::string(ZENTAROK_ASSET_DIR) + "/locale";

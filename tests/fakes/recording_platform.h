@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ class RecordingPlatform : public Platform {
   int next_handle = 1;
   int present_result = 0, pump_result = 0, clear_result = 0, init_result = 0;
   std::set<int> playing;
-  std::set<std::string> missing_files;  // loads of these give INVALID_HANDLE
+  std::set<std::string> missing_files;     // loads of these give INVALID_HANDLE
+  std::map<int, std::string> image_paths;  // the file each LoadImage handle came from
   // A window: what the display settings set, and the largest whole scale the desktop holds.
   DisplaySettings display;
   int largest_scale = 1;
@@ -79,7 +81,9 @@ class RecordingPlatform : public Platform {
   }
   int LoadImage(const char* path) override {
     log("LoadImage %s", path);
-    return missing_files.count(path) ? INVALID_HANDLE : next_handle++;
+    if (missing_files.count(path)) return INVALID_HANDLE;
+    image_paths[next_handle] = path;
+    return next_handle++;
   }
   int LoadImageCells(const char* path, int total, int across, int down, int w, int h,
                      int* out) override {

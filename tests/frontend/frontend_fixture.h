@@ -42,6 +42,12 @@ class FrontendTest : public GameTest {
     for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
       assets.img_title_extra[k] = TITLE_BASE + TITLE_IMAGE_COUNT + k;
     for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu[k] = MENU_BASE + k;
+    // The Japanese pictures take the English ones' handles here: these tests are about places and
+    // moves; WordsTest checks which language's picture each screen draws.
+    for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) assets.img_title_ja[k] = assets.img_title[k];
+    for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
+      assets.img_title_extra_ja[k] = assets.img_title_extra[k];
+    for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu_ja[k] = assets.img_menu[k];
     for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
     for (int k = 0; k < STAGE_CLEAR_TILES; ++k) assets.img_stage_clear[k] = TILE_BASE + k;
     for (int k = 0; k < SOUND_ID_COUNT; ++k) assets.se_handle[k] = SE_BASE + k;

@@ -174,34 +174,46 @@ TEST_F(ButtonsTest, CancelDoesNotLeave) {
   EXPECT_EQ(g.func_state, SCENE_BUTTONS);
 }
 
-TEST_F(ButtonsTest, LinesReadInEnglishWhenChosen) {
-  ASSERT_TRUE(speak(Language::ENGLISH));
+// The same button reads the same number in every language: counted from 1, as pads are labelled,
+// unless the pad names it.
+TEST_F(ButtonsTest, EachLineNamesItsButtonTheSameInEveryLanguage) {
+  struct Case {
+    Language language;
+    const char* lines[5];
+  };
+  const Case cases[] = {
+      {Language::ENGLISH,
+       {"Shot: button 1", "Bomb: button 2", "Slow movement: button 19", "Pause: button 10",
+        "Stick dead zone: 25%"}},
+      {Language::JAPANESE,
+       {"ショットボタン：ボタン1", "ボムボタン：ボタン2", "低速移動ボタン：ボタン19",
+        "一時停止ボタン：ボタン10", "スティックの遊び：25%"}},
+  };
   config.pad.slow = 22;
-  buttons_step();
-  // No pad that names its buttons: they are counted from 1.
-  EXPECT_EQ(fake.count("DrawText 100 165 Shot: button 1 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 215 Bomb: button 2 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 265 Slow movement: button 19 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 315 Pause: button 10 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 365 Stick dead zone: 25% "), 1);
-  fake.calls.clear();
-  fake.pad_button_names = true;
-  buttons_step();
-  EXPECT_EQ(fake.count("DrawText 100 165 Shot: A "), 1);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(speak(c.language));
+    fake.calls.clear();
+    fake.pad_button_names = false;
+    buttons_step();
+    for (int k = 0; k < 5; ++k) {
+      const std::string line =
+          "DrawText 100 " + std::to_string(165 + 50 * k) + " " + c.lines[k] + " ";
+      EXPECT_EQ(fake.count(line), 1) << line;
+    }
+    fake.calls.clear();
+    fake.pad_button_names = true;
+    buttons_step();
+    EXPECT_EQ(fake.count(c.language == Language::ENGLISH ? "DrawText 100 165 Shot: A "
+                                                         : "DrawText 100 165 ショットボタン：A "),
+              1);
+  }
 }
 
-TEST_F(ButtonsTest, ShowsEachAssignmentAndTheBarOnBack) {
-  config.pad.slow = 22;
+TEST_F(ButtonsTest, TheBarStandsOnTheChosenLine) {
   g.menu_cursor = 4;
   press_key(KEY_DOWN);
   buttons_step();
   EXPECT_TRUE(drew(draw(80, 400, MENU_BASE, 1)));
-  // Japanese keeps the page's own text and numbers.
-  EXPECT_EQ(fake.count("DrawText 100 165 ショットボタン：4 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 215 ボムボタン：5 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 265 低速移動ボタン：22 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 315 一時停止ボタン：13 "), 1);
-  EXPECT_EQ(fake.count("DrawText 100 365 スティックの遊び：25% "), 1);
   fake.calls.clear();
   release_all();
   g.menu_cursor = 2;

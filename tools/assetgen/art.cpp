@@ -4,8 +4,15 @@
 #include <cmath>
 
 #include "rng.h"
+#include "shell/assets.h"
 
 namespace assetgen {
+
+std::string picture_path(const std::string& path, Language language) {
+  if (language != Language::JAPANESE) return path;
+  const std::string folder = PICTURE_FOLDER;
+  return JAPANESE_PICTURE_FOLDER + path.substr(folder.size());
+}
 
 Rgba hue_color(double hue, float a) {
   double h = (hue - std::floor(hue)) * 6.0;

@@ -4,10 +4,24 @@
 #include <string>
 
 #include "image.h"
+#include "platform/text_catalogue.h"
 #include "raster.h"
 #include "text.h"
 
 namespace assetgen {
+
+// Words a picture shows, in each language the game speaks.
+struct Words {
+  const char* english;
+  const char* japanese;
+  const char* in(Language language) const {
+    return language == Language::JAPANESE ? japanese : english;
+  }
+};
+constexpr Language PICTURE_LANGUAGES[] = {Language::ENGLISH, Language::JAPANESE};
+// Where a picture with words is written in `language`: the English one at `path` (img/...), the
+// Japanese one at the same place in the game's Japanese picture folder.
+std::string picture_path(const std::string& path, Language language);
 
 // A fully saturated colour of the given hue (0..1 around the wheel).
 Rgba hue_color(double hue, float a = 1.0f);

@@ -26,6 +26,11 @@ void AssetSink::image(const std::string& path, const Image& img, Channels channe
   images_.push_back({path, img});
 }
 
+void AssetSink::refuse(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "zentarok-assets: %s: %s\n", path.c_str(), why.c_str());
+  ok_ = false;
+}
+
 void AssetSink::note(const std::string& path, const std::string& kind, Box area) {
   areas_.push_back({path, kind, area});
 }

@@ -28,6 +28,9 @@ class AssetSink {
   void note(const std::string& path, const std::string& kind, Box area);
   // Writes every recorded area, one "PATH KIND X0 Y0 X1 Y1" line each.
   bool write_layout(const std::string& file) const;
+  // A picture that cannot be made as it must be (words that do not fit their place): says so and
+  // makes the whole run fail.
+  void refuse(const std::string& path, const std::string& why);
   bool ok() const { return ok_; }
   // The file name a relative path is written to.
   std::string path_of(const std::string& path) const;

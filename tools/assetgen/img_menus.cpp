@@ -12,6 +12,9 @@ namespace assetgen {
 namespace {
 
 constexpr int ITEM_W = 300, ITEM_H = 44, ITEM_TEXT = 28;
+// Japanese glyphs fill more of their em than Latin capitals do: a smaller size looks as large and
+// keeps clear of the cursor bar's highlight lines.
+constexpr int ITEM_TEXT_JAPANESE = 24;
 // The options, volume and button screens draw their items at the cursor bar's own x, so the
 // words start LABEL_PAD in from the bar's left end, clear of its arrow (ARROW_X0..ARROW_X1).
 // The pause menus draw their items 35 px right of the bar and need less.
@@ -27,8 +30,9 @@ constexpr double TOP_LINE_Y = 4, BOTTOM_LINE_Y = ITEM_H - 4.0, LINE_W = 300;
 
 // The title picture, shown at half size in the upper right of the title screen. Everything
 // fades out before the picture's edges, so it melts into the black screen around it.
-Image title_picture() {
-  Image img(440, 300);
+Label title_picture(const char* motto) {
+  Label out{Image(440, 300), {}, {}};
+  Image& img = out.img;
   Vec2 c = {220, 140};
   // A soft violet nebula behind the name.
   light(img, c, 110, hex(0x4a2aa0, 0.55f), Blend::Over);
@@ -57,7 +61,7 @@ Image title_picture() {
   sub.top = hex(0xfff0d0);
   sub.bottom = hex(0xffc870);
   sub.glow = hex(0xff9040, 0.6f);
-  draw_text_centred(img, "- night-sky bullet curtain -", 220, 214, sub);
+  out.words = draw_text_centred(img, motto, 220, 214, sub);
   glint(img, {80, 70}, 20, hex(0xfff4e0));
   glint(img, {362, 214}, 14, hex(0xd0e0ff));
   glint(img, {330, 56}, 9, hex(0xffffff));
@@ -68,7 +72,7 @@ Image title_picture() {
       double k = std::clamp(e, 0.0, 1.0);
       img.at(x, y) = scale(img.at(x, y), float(k * k * (3 - 2 * k)));
     }
-  return img;
+  return out;
 }
 
 // A band of night sky that drifts behind the menu, drawn opaque: its edges fade to black so
@@ -126,12 +130,12 @@ Image cursor_bar(AssetSink& out, const std::string& path) {
   return img;
 }
 
-Image loading_text() {
-  Image img(240, 40, hex(0x000000));
+Label loading_text(const char* words) {
+  Label out{Image(240, 40, hex(0x000000)), {}, {}};
   TextStyle s = label_style(22);
-  draw_text(img, "Now Loading...", 12, 28, s);
-  for (Rgba& p : img.px) p.a = 1;
-  return img;
+  out.words = draw_text(out.img, words, 12, 28, s);
+  for (Rgba& p : out.img.px) p.a = 1;
+  return out;
 }
 
 Image loading_spinner() {
@@ -152,43 +156,71 @@ void make_menus(AssetSink& out) {
   struct LabelFile {
     const char* path;
     int w;
-    const char* text;
-    const char* caption;
+    Words text;
+    Words caption;
     int pad;
   };
+  const Words none = {"", ""};
   const LabelFile labels[] = {
-      {"img/title/title1.png", ITEM_W, "Start", "", LABEL_PAD},
-      {"img/title/title2.png", ITEM_W, "Exit", "", LABEL_PAD},
-      {"img/title/title4.png", 400, "Normal", "HP 50 - a first flight", LABEL_PAD},
-      {"img/title/title5.png", 400, "Hard", "HP 80 - heavier bullets", LABEL_PAD},
-      {"img/title/title6.png", ITEM_W, "Button Config", "", LABEL_PAD},
-      {"img/title/title7.png", ITEM_W, "Options", "", LABEL_PAD},
-      {"img/title/title10.png", ITEM_W, "Volume", "", VOLUME_LABEL_PAD},
-      {"img/title/title11.png", 210, "Music", "", LABEL_PAD},
-      {"img/title/title12.png", 210, "Effects", "", LABEL_PAD},
-      {"img/title/title18.png", ITEM_W, "Instructions", "", LABEL_PAD},
-      {"img/title/title19.png", ITEM_W, "Practice", "", LABEL_PAD},
-      {"img/title/title20.png", ITEM_W, "Replays", "", LABEL_PAD},
-      {"img/title/title21.png", ITEM_W, "Records", "", LABEL_PAD},
-      {"img/board/menu1.png", 260, "Resume", "", PAUSE_LABEL_PAD},
-      {"img/board/menu2.png", 260, "Retry", "", PAUSE_LABEL_PAD},
-      {"img/board/menu3.png", 260, "Title", "", PAUSE_LABEL_PAD},
-      {"img/board/menu4.png", 260, "Yes", "", PAUSE_LABEL_PAD},
-      {"img/board/menu5.png", 260, "No", "", PAUSE_LABEL_PAD},
+      {"img/title/title1.png", ITEM_W, {"Start", "スタート"}, none, LABEL_PAD},
+      {"img/title/title2.png", ITEM_W, {"Exit", "終了"}, none, LABEL_PAD},
+      {"img/title/title4.png",
+       400,
+       {"Normal", "ノーマル"},
+       {"HP 50 - a first flight", "HP 50 - はじめての飛行に"},
+       LABEL_PAD},
+      {"img/title/title5.png",
+       400,
+       {"Hard", "ハード"},
+       {"HP 80 - heavier bullets", "HP 80 - 弾がより重い"},
+       LABEL_PAD},
+      {"img/title/title6.png", ITEM_W, {"Button Config", "ボタン設定"}, none, LABEL_PAD},
+      {"img/title/title7.png", ITEM_W, {"Options", "オプション"}, none, LABEL_PAD},
+      {"img/title/title10.png", ITEM_W, {"Volume", "音量"}, none, VOLUME_LABEL_PAD},
+      {"img/title/title11.png", 210, {"Music", "音楽"}, none, LABEL_PAD},
+      {"img/title/title12.png", 210, {"Effects", "効果音"}, none, LABEL_PAD},
+      {"img/title/title18.png", ITEM_W, {"Instructions", "遊び方"}, none, LABEL_PAD},
+      {"img/title/title19.png", ITEM_W, {"Practice", "練習"}, none, LABEL_PAD},
+      {"img/title/title20.png", ITEM_W, {"Replays", "リプレイ"}, none, LABEL_PAD},
+      {"img/title/title21.png", ITEM_W, {"Records", "記録"}, none, LABEL_PAD},
+      {"img/board/menu1.png", 260, {"Resume", "再開"}, none, PAUSE_LABEL_PAD},
+      {"img/board/menu2.png", 260, {"Retry", "もう一度"}, none, PAUSE_LABEL_PAD},
+      {"img/board/menu3.png", 260, {"Title", "タイトルへ"}, none, PAUSE_LABEL_PAD},
+      {"img/board/menu4.png", 260, {"Yes", "はい"}, none, PAUSE_LABEL_PAD},
+      {"img/board/menu5.png", 260, {"No", "いいえ"}, none, PAUSE_LABEL_PAD},
   };
-  out.image("img/title/title0.png", title_picture(), Channels::Rgba);
-  for (const LabelFile& l : labels) {
-    Label made = label(l.w, ITEM_H, l.text, ITEM_TEXT, l.pad, l.caption, CAPTION_X);
-    out.image(l.path, made.img, Channels::Rgba);
-    out.note(l.path, "words", made.words);
-    if (*l.caption) out.note(l.path, "words", made.caption);
+  const Words motto = {"- night-sky bullet curtain -", "― 夜空の弾幕 ―"};
+  const Words heading = {"Select Difficulty", "難易度選択"};
+  const Words loading = {"Now Loading...", "読み込み中…"};
+  for (Language language : PICTURE_LANGUAGES) {
+    const std::string loading_path = picture_path("img/title/nowloading.png", language);
+    const Label loading_label = loading_text(loading.in(language));
+    out.image(loading_path, loading_label.img, Channels::Rgb);
+    out.note(loading_path, "words", loading_label.words);
+    const std::string title_path = picture_path("img/title/title0.png", language);
+    const Label title = title_picture(motto.in(language));
+    out.image(title_path, title.img, Channels::Rgba);
+    out.note(title_path, "words", title.words);
+    for (const LabelFile& l : labels) {
+      const std::string path = picture_path(l.path, language);
+      const char* caption = l.caption.in(language);
+      const int size = language == Language::JAPANESE ? ITEM_TEXT_JAPANESE : ITEM_TEXT;
+      Label made = label(l.w, ITEM_H, l.text.in(language), size, l.pad, caption, CAPTION_X);
+      out.image(path, made.img, Channels::Rgba);
+      out.note(path, "words", made.words);
+      if (*caption) out.note(path, "words", made.caption);
+      // Words cut off at the picture's edge would be read wrong.
+      const Box& last = *caption ? made.caption : made.words;
+      if (last.x1 > l.w) out.refuse(path, "its words run past the picture's right edge");
+    }
+    const std::string path = picture_path("img/title/title3.png", language);
+    Label made = label(400, 60, heading.in(language), 38, 10);
+    out.image(path, made.img, Channels::Rgba);
+    out.note(path, "words", made.words);
   }
-  out.image("img/title/title3.png", label(400, 60, "Select Difficulty", 38, 10).img,
-            Channels::Rgba);
   out.image("img/title/title8.png", drifting_sky(), Channels::Rgb);
   out.image("img/title/title9.png", moon(), Channels::Rgba);
   out.image("img/board/menu0.png", cursor_bar(out, "img/board/menu0.png"), Channels::Rgba);
-  out.image("img/title/nowloading.png", loading_text(), Channels::Rgb);
   out.image("img/title/nowloading1.png", loading_spinner(), Channels::Rgba);
 }
 

@@ -1,6 +1,7 @@
-// The five instruction pages, full screen: controls, HP and the hit window, items, grazing,
-// and the difficulties.
+// The five instruction pages, full screen, in each language: controls, HP and the hit window,
+// items, grazing, and the difficulties.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace assetgen {
 namespace {
 
 constexpr int PAGES = 5;
+// The panel the words stand on; no line may run past its inside edge.
+constexpr Box PANEL = {24, 20, 616, 456};
+constexpr double PANEL_INSIDE = 8;
 
 TextStyle body_style() {
   TextStyle s;
@@ -30,24 +34,45 @@ TextStyle note_style() {
   return s;
 }
 
-Image page_base(int number, const std::string& heading) {
-  Image img(640, 480);
+// One page being drawn: its picture, its language, and the areas its words take.
+struct Page {
+  Image img;
+  Language language;
+  std::vector<Box> words;
+
+  // Writes words in the page's language with the left end of the baseline at (x, y).
+  void text(const Words& w, double x, double y, const TextStyle& s) {
+    words.push_back(draw_text(img, w.in(language), x, y, s));
+  }
+  void lines(double x, double y, const std::vector<Words>& text_lines, double step = 28) {
+    for (const Words& t : text_lines) {
+      text(t, x, y, body_style());
+      y += step;
+    }
+  }
+};
+
+Page page_base(int number, const Words& heading, Language language) {
+  Page page{Image(640, 480), language, {}};
+  Image& img = page.img;
   night_sky(img, 60 + number, false, 0.8f, 0.7f);
   // Darken so the text reads clearly.
   for (Rgba& p : img.px) p = {p.r * 0.6f, p.g * 0.6f, p.b * 0.6f, 1};
-  panel(img, {24, 20, 616, 456}, hex(0x8a9cff, 0.7f), 0.55f);
-  TextStyle h = label_style(34);
-  draw_text(img, heading, 48, 70, h);
+  panel(img, PANEL, hex(0x8a9cff, 0.7f), 0.55f);
+  page.text(heading, 48, 70, label_style(34));
   fill(img, rounded_box({320, 84}, {272, 0.8}, 0.8),
        linear({48, 0}, hex(0xa0b8ff, 0.9f), {592, 0}, hex(0xa0b8ff, 0.0f)));
-  TextStyle foot = note_style();
-  std::string footer =
-      "Page " + std::to_string(number) + " / 5      <- ->  turn pages      X  back";
-  draw_text(img, footer, 48, 440, foot);
-  return img;
+  char english[96], japanese[96];
+  std::snprintf(english, sizeof english, "Page %d / %d      <- ->  turn pages      X  back", number,
+                PAGES);
+  std::snprintf(japanese, sizeof japanese, "%d / %d ページ　　←→：ページをめくる　　X：戻る",
+                number, PAGES);
+  page.text({english, japanese}, 48, 440, note_style());
+  return page;
 }
 
-// A keyboard key cap with its legend, left edge at x, centred on y.
+// A keyboard key cap with its legend (the same in every language: it is what the key says), left
+// edge at x, centred on y.
 double keycap(Image& img, double x, double y, const std::string& legend) {
   TextStyle s = body_style();
   s.size = 17;
@@ -61,14 +86,6 @@ double keycap(Image& img, double x, double y, const std::string& legend) {
   return x + w;
 }
 
-void lines(Image& img, double x, double y, const std::vector<std::string>& text, double step = 28) {
-  TextStyle s = body_style();
-  for (const std::string& t : text) {
-    draw_text(img, t, x, y, s);
-    y += step;
-  }
-}
-
 // A danger-coloured orb like the bullets, for the pages' legends.
 void orb(Image& img, Vec2 c, double r, int cls) {
   Rgba rim = danger_color(cls);
@@ -80,105 +97,144 @@ void orb(Image& img, Vec2 c, double r, int cls) {
   });
 }
 
-Image controls() {
-  Image img = page_base(1, "Controls");
+Page controls(Language language) {
+  Page page = page_base(1, {"Controls", "操作方法"}, language);
   struct Row {
     std::vector<std::string> keys;
-    const char* what;
+    Words what;
   };
   const Row rows[] = {
-      {{"\xE2\x86\x90", "\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x92"}, "Move the ship"},
-      {{"Z"}, "Shot (hold to keep firing)"},
-      {{"X"}, "Bomb: clears every bullet"},
-      {{"Left Shift"}, "Slow movement, shows the hit core"},
-      {{"Space", "Esc"}, "Pause"},
+      {{"\xE2\x86\x90", "\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x92"},
+       {"Move the ship", "自機の移動"}},
+      {{"Z"}, {"Shot (hold to keep firing)", "ショット（押し続けて連射）"}},
+      {{"X"}, {"Bomb: clears every bullet", "ボム：弾をすべて消す"}},
+      {{"Left Shift"}, {"Slow movement, shows the hit core", "低速移動（当たり判定が見える）"}},
+      {{"Space", "Esc"}, {"Pause", "一時停止"}},
   };
   double y = 130;
   for (const Row& r : rows) {
     double x = 60;
-    for (const std::string& k : r.keys) x = keycap(img, x, y, k) + 8;
-    lines(img, 270, y + 7, {r.what});
+    for (const std::string& k : r.keys) x = keycap(page.img, x, y, k) + 8;
+    page.lines(270, y + 7, {r.what});
     y += 52;
   }
-  lines(img, 60, 400, {"A joypad works too: set its buttons under Options."}, 0);
-  return img;
+  page.lines(60, 400,
+             {{"A joypad works too: set its buttons under Options.",
+               "ジョイパッドも使えます。ボタンはオプションで設定します。"}},
+             0);
+  return page;
 }
 
-Image hp_page() {
-  Image img = page_base(2, "HP and the hit window");
-  const char* names[] = {"pale blue: light, HP -1", "green: medium, HP -3", "orange: heavy, HP -5",
-                         "violet: a hit at once, whatever your HP",
-                         "rainbow: one of these, by chance"};
+Page hp_page(Language language) {
+  Page page = page_base(2, {"HP and the hit window", "HPと被弾の猶予"}, language);
+  const Words names[] = {
+      {"pale blue: light, HP -1", "水色：軽い弾、HP -1"},
+      {"green: medium, HP -3", "緑：中くらいの弾、HP -3"},
+      {"orange: heavy, HP -5", "橙：重い弾、HP -5"},
+      {"violet: a hit at once, whatever your HP", "紫：HPに関係なく一撃で被弾"},
+      {"rainbow: one of these, by chance", "虹色：上のどれかになる（運しだい）"}};
   for (int k = 0; k < 5; ++k) {
-    orb(img, {76, 134.0 + 34 * k}, 11, k);
-    lines(img, 100, 141.0 + 34 * k, {names[k]});
+    orb(page.img, {76, 134.0 + 34 * k}, 11, k);
+    page.lines(100, 141.0 + 34 * k, {names[k]});
   }
-  lines(img, 60, 330,
-        {"When a hit would use up your HP, the field goes dark:",
-         "press X at once: a bomb in stock rescues the ship.", "Too late, and the ship is lost."});
-  return img;
+  page.lines(60, 330,
+             {{"When a hit would use up your HP, the field goes dark:",
+               "HPが尽きる弾に当たると、画面が暗くなります。"},
+              {"press X at once: a bomb in stock rescues the ship.",
+               "すぐにXを押せば、残っているボムで自機が助かります。"},
+              {"Too late, and the ship is lost.", "間に合わなければ、自機を1機失います。"}});
+  return page;
 }
 
-Image items_page() {
-  Image img = page_base(3, "Items");
+Page items_page(Language language) {
+  Page page = page_base(3, {"Items", "アイテム"}, language);
   struct Entry {
     ItemPicture picture;
-    const char* what;
-    const char* from;
+    Words what;
+    Words from;
   };
-  lines(img, 60, 130, {"Touch an item to collect it:"});
+  page.lines(60, 130, {{"Touch an item to collect it:", "アイテムは触れると取れます："}});
   const Entry entries[] = {
-      {ItemPicture::SmallPower, "small red P: shot power +0.07",
-       "left by destroyed enemies, and by the boss between its attacks"},
-      {ItemPicture::LargePower, "large gold P: shot power +0.25",
-       "two are left where your ship is lost, to win back some power"},
-      {ItemPicture::Heart, "green heart: HP +20", "left by the large enemy late in the stage"}};
-  TextStyle from = note_style();
+      {ItemPicture::SmallPower,
+       {"small red P: shot power +0.07", "小さな赤いP：ショットパワー +0.07"},
+       {"left by destroyed enemies, and by the boss between its attacks",
+        "倒した敵と、攻撃の合間のボスが落とします"}},
+      {ItemPicture::LargePower,
+       {"large gold P: shot power +0.25", "大きな金色のP：ショットパワー +0.25"},
+       {"two are left where your ship is lost, to win back some power",
+        "自機を失った場所に2個出ます。パワーを取り戻しましょう"}},
+      {ItemPicture::Heart,
+       {"green heart: HP +20", "緑のハート：HP +20"},
+       {"left by the large enemy late in the stage", "ステージ後半の大きな敵が落とします"}}};
   for (int k = 0; k < 3; ++k) {
     // The item itself, at half size, centred where the text's line starts.
     const double y = 172.0 + 50 * k;
-    composite(img, downsample(item_picture(entries[k].picture), 2), 80 - 12, int(y) - 12);
-    lines(img, 104, y + 7, {entries[k].what});
-    draw_text(img, entries[k].from, 106, y + 27, from);
+    composite(page.img, downsample(item_picture(entries[k].picture), 2), 80 - 12, int(y) - 12);
+    page.lines(104, y + 7, {entries[k].what});
+    page.text(entries[k].from, 106, y + 27, note_style());
   }
-  lines(img, 60, 350,
-        {"Hold slow movement to pull nearby items in.",
-         "Fly into the top of the field to call every item to you."});
-  return img;
+  page.lines(60, 350,
+             {{"Hold slow movement to pull nearby items in.",
+               "低速移動の間は、近くのアイテムを引き寄せます。"},
+              {"Fly into the top of the field to call every item to you.",
+               "画面の上のほうへ行くと、すべてのアイテムが集まります。"}});
+  return page;
 }
 
-Image graze_page() {
-  Image img = page_base(4, "Grazing and the extra ship");
-  orb(img, {90, 160}, 12, 2);
-  orb(img, {130, 160}, 12, 3);
-  lines(img, 160, 167, {"Only orange and violet bullets can be grazed."});
-  lines(img, 60, 220,
-        {"Let them pass close by the ship without touching it:",
-         "orange counts 1, violet counts 2.", "Reach the goal shown on the right panel",
-         "(100 on Normal, 500 on Hard) to earn an extra ship.",
-         "That ship is earned once per game: after it,", "grazes no longer count."});
-  return img;
+Page graze_page(Language language) {
+  Page page = page_base(4, {"Grazing and the extra ship", "グレイズと残機の追加"}, language);
+  orb(page.img, {90, 160}, 12, 2);
+  orb(page.img, {130, 160}, 12, 3);
+  page.lines(160, 167,
+             {{"Only orange and violet bullets can be grazed.",
+               "グレイズできるのは橙と紫の弾だけです。"}});
+  page.lines(60, 220,
+             {{"Let them pass close by the ship without touching it:",
+               "弾に触れずに、自機のすぐそばを通すと："},
+              {"orange counts 1, violet counts 2.", "橙は1、紫は2と数えます。"},
+              {"Reach the goal shown on the right panel", "右のパネルに出ている目標に届くと"},
+              {"(100 on Normal, 500 on Hard) to earn an extra ship.",
+               "（ノーマル100、ハード500）残機が1機増えます。"},
+              {"That ship is earned once per game: after it,",
+               "増えるのは1ゲームに1回だけです。そのあとは"},
+              {"grazes no longer count.", "グレイズを数えません。"}});
+  return page;
 }
 
-Image difficulty_page() {
-  Image img = page_base(5, "Difficulty");
-  lines(img, 60, 140,
-        {"Normal: the ship has 50 HP.", "  Grazing goal 100.", "",
-         "Hard: the ship has 80 HP, but bullets hit harder:",
-         "  pale blue ones turn green, green ones orange.",
-         "  Enemies take longer to destroy. Grazing goal 500.", "",
-         "Each ship starts with two bombs. Good luck!"});
-  return img;
+Page difficulty_page(Language language) {
+  Page page = page_base(5, {"Difficulty", "難易度"}, language);
+  page.lines(60, 140,
+             {{"Normal: the ship has 50 HP.", "ノーマル：自機のHPは50。"},
+              {"  Grazing goal 100.", "　グレイズの目標は100。"},
+              {"", ""},
+              {"Hard: the ship has 80 HP, but bullets hit harder:",
+               "ハード：自機のHPは80。ただし弾が重くなります："},
+              {"  pale blue ones turn green, green ones orange.",
+               "　水色の弾は緑に、緑の弾は橙になります。"},
+              {"  Enemies take longer to destroy. Grazing goal 500.",
+               "　敵も倒しにくくなります。グレイズの目標は500。"},
+              {"", ""},
+              {"Each ship starts with two bombs. Good luck!",
+               "どの自機もボム2個で始まります。健闘を祈ります！"}});
+  return page;
 }
 
 }  // namespace
 
 void make_pages(AssetSink& out) {
-  Image (*pages[PAGES])() = {controls, hp_page, items_page, graze_page, difficulty_page};
-  for (int k = 0; k < PAGES; ++k) {
-    std::string path = "img/title/title" + std::to_string(13 + k) + ".png";
-    out.image(path, pages[k](), Channels::Rgb);
-  }
+  Page (*pages[PAGES])(Language) = {controls, hp_page, items_page, graze_page, difficulty_page};
+  for (Language language : PICTURE_LANGUAGES)
+    for (int k = 0; k < PAGES; ++k) {
+      const std::string path =
+          picture_path("img/title/title" + std::to_string(13 + k) + ".png", language);
+      const Page page = pages[k](language);
+      out.image(path, page.img, Channels::Rgb);
+      for (const Box& w : page.words) {
+        out.note(path, "words", w);
+        if (w.x1 > PANEL.x1 - PANEL_INSIDE)
+          out.refuse(path, "a line runs past the panel's right edge");
+      }
+    }
 }
 
 }  // namespace assetgen
