@@ -55,7 +55,7 @@ open_game() {  # LOG [REPLAY]
   start_game_window "$game" "$work/game" "$work/$1.log" "${@:2}" || exit 1
   sleep 3
 }
-picture() { import -window "$wid" "$work/$1.png"; }
+picture() { timeout 30 import -window root "$work/$1.png"; }
 close_game() {  # WHAT
   "$close_window" Zentarok || { echo "$1: could not find the window to close"; exit 1; }
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
@@ -86,6 +86,8 @@ sleep 1
 picture list-from-title
 close_game title
 
+# For a look at the pictures: ZENTAROK_OPEN_SHOTS=folder
+[ -n "${ZENTAROK_OPEN_SHOTS:-}" ] && cp "$work"/*.png "$ZENTAROK_OPEN_SHOTS"
 [ "$(differing watched title)" -gt 10000 ] || { echo "the opened replay showed the title"; exit 1; }
 [ "$(differing watched list-from-title)" -gt 10000 ] || { echo "the opened replay showed the list"; exit 1; }
 [ "$(differing list-after-watching list-from-title)" -lt 100 ] \
