@@ -15,12 +15,13 @@ ZENTAROK_PLAY_PACKAGES=(
 # What the tests, benchmarks and developer scripts add: the test and benchmark libraries, clang
 # for fuzzing, a virtual X server with a window manager and input for the window tests, picture
 # tools, strace for the audio measurement, and the package checks (dpkg-shlibdeps, desktop entry,
-# metainfo, lintian, manual pages).
+# metainfo, lintian, manual pages, the desktop's file types as an installed copy sets them).
 ZENTAROK_TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   clang
   xvfb xauth xdotool openbox x11-utils imagemagick python3 strace libxtst-dev
   dpkg-dev desktop-file-utils appstream lintian mandoc
+  xdg-utils shared-mime-info libglib2.0-bin
 )
 
 # install_missing_packages PACKAGE...: installs those of the packages that are not installed.

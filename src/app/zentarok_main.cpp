@@ -1,7 +1,8 @@
 // The game. Started in a folder that holds img/, it keeps everything there (img/, sound/,
 // configdata.dat, settings.toml); otherwise it reads its assets from where it is installed, keeps
 // its settings in the player's data folder and its preferences in the player's config folder.
-// Every play is saved as a replay in the player's data folder.
+// Every play is saved as a replay in the player's data folder. Given a replay file, it shows it in
+// the replay viewer first, as a file manager opens one.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,9 @@
 #include "platform/user_files.h"
 #include "shell/main_loop.h"
 #include "shell/preferences.h"
+#include "shell/replay_file.h"
+#include "shell/replay_start.h"
+#include "shell/replay_watch.h"
 #include "shell/resets.h"
 #include "shell/settings.h"
 
@@ -23,11 +27,12 @@ namespace {
 enum class Screen { REMEMBERED, FULLSCREEN, WINDOWED };
 
 // Reads the command line; false when the program must end at once with `status`.
-bool read_command_line(int argc, char** argv, Screen& screen, int& status) {
+bool read_command_line(int argc, char** argv, Screen& screen, std::string& replay, int& status) {
   CLI::App app{"Zentarok: a vertical-scrolling bullet-curtain shooter.", "zentarok"};
   bool fullscreen = false, windowed = false;
   CLI::Option* full = app.add_flag("--fullscreen", fullscreen, "Start on the whole screen");
   app.add_flag("--windowed", windowed, "Start in a window")->excludes(full);
+  app.add_option("replay", replay, "A replay to watch first (a .zrp file)")->type_name("FILE");
   app.set_version_flag("--version", std::string("zentarok ") + ZENTAROK_VERSION);
   app.footer(
       "Without either, the game starts as it was left. In the game: F11 or Alt+Enter switches "
@@ -52,14 +57,34 @@ bool read_command_line(int argc, char** argv, Screen& screen, int& status) {
   return true;
 }
 
+// A replay the game was started with is checked before the window opens, as the viewer checks
+// it: one sentence for a file it would refuse.
+bool replay_can_open(const std::string& path) {
+  Replay replay;
+  std::string why;
+  if (read_replay_file(path, replay, why) && place_replay_start(replay, why)) return true;
+  fprintf(stderr, "Zentarok: cannot play %s: %s.\n", path.c_str(), why.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Screen screen = Screen::REMEMBERED;
+  std::string replay;
   int status = 0;
-  if (!read_command_line(argc, argv, screen, status)) return status;
+  if (!read_command_line(argc, argv, screen, replay, status)) return status;
   const AssetRoot root = find_asset_root(program_dir());
   if (!root.found) fprintf(stderr, "Zentarok: %s\n", assets_missing_sentence(root).c_str());
+  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
+  pf = platform.get();
+  if (!replay.empty()) {
+    // Before anything of the player's is read. The check puts the replay's first frame in place;
+    // the game then starts afresh.
+    start_fresh_program(0);
+    if (!replay_can_open(replay)) return 1;
+    opened_replay = replay;
+  }
   locate_settings(root.in_working_folder);
   set_catalogue_folders(catalogue_folders(root, program_dir()));
   demo_file = root.prefix + DEMO_FILE_NAME;
@@ -67,8 +92,6 @@ int main(int argc, char** argv) {
   read_preferences();
   set_language(preferred_language());
   if (screen != Screen::REMEMBERED) preferences.display.fullscreen = screen == Screen::FULLSCREEN;
-  std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, root.prefix);
-  pf = platform.get();
   start_fresh_program(static_cast<uint64_t>(time(nullptr)));  // a different game each start
   if (game_startup() != 0) {
     fprintf(stderr, "Zentarok could not start: %s.\n",
@@ -81,9 +104,12 @@ int main(int argc, char** argv) {
   const std::string data = user_data_dir();
   replays_folder = data.empty() ? data : data + "/replays";
   main_loop_saving_plays(data);
-  // The window's size, place and fullscreen as the player left them.
-  preferences.display = platform->GetDisplaySettings();
-  save_preferences();
+  // The window's size, place and fullscreen as the player left them; closed while a replay
+  // plays, the window writes nothing of the player's.
+  if (!replay_watch_active()) {
+    preferences.display = platform->GetDisplaySettings();
+    save_preferences();
+  }
   game_shutdown();
   return 0;
 }

@@ -6,6 +6,7 @@
 
 SideState side;
 std::string demo_file = DEMO_FILE_NAME;
+std::string opened_replay;
 
 void title_idle_step() {
   bool idle = true;

@@ -53,6 +53,11 @@ extern std::string replays_folder;
 // The demo the title shows when left alone: a replay shipped with the assets.
 extern std::string demo_file;
 constexpr const char* DEMO_FILE_NAME = "demo/demo.zrp";  // in the asset folder
+// A replay the game was started with (`zentarok FILE.zrp`, as a file manager opens one).
+extern std::string opened_replay;
+// On the title's first frame: hands the opened replay to the viewer, with the replay list behind
+// it. True when it did (the title does nothing more in that frame).
+bool watch_opened_replay();
 // Title frames without input before the demo starts (about 30 seconds).
 constexpr int DEMO_IDLE_FRAMES = 1800;
 // Opens every practice start whatever the records say (for tests and trying things out).

@@ -92,7 +92,23 @@ void title_draw(int c) {
   pf->DrawTextFormat(340, 195, assets.color_white, tr("Trial edition  Ver:%s"), GAME_VERSION);
 }
 
+void open_side_screen(int scene) {
+  g.func_state = scene;
+  g.menu_cursor = 0;
+  g.title_cnt = 1;
+  enter_side_screen(scene);
+}
+
 }  // namespace
+
+bool watch_opened_replay() {
+  if (opened_replay.empty()) return false;
+  // The replay list stands behind the viewer, so leaving the replay goes where it goes from there.
+  open_side_screen(SCENE_REPLAYS);
+  side.watch_request = opened_replay;
+  opened_replay.clear();
+  return true;
+}
 
 void title_step() {
   menu_cursor_step(g.menu_cursor, TITLE_ITEMS);
@@ -126,10 +142,7 @@ void title_step() {
       case ITEM_REPLAYS:
       case ITEM_RECORDS: {
         const int scenes[] = {SCENE_PRACTICE, SCENE_REPLAYS, SCENE_RECORDS};
-        g.func_state = scenes[g.menu_cursor - ITEM_PRACTICE];
-        g.menu_cursor = 0;
-        g.title_cnt = 1;
-        enter_side_screen(g.func_state);
+        open_side_screen(scenes[g.menu_cursor - ITEM_PRACTICE]);
         return;
       }
       default:

@@ -40,6 +40,8 @@ void scene_loading() {
 }
 
 void scene_title() {
+  // Before the title's music, which the viewer would stop at once.
+  if (watch_opened_replay()) return;
   if (g.title_music_started == 0) {
     pf->PlaySound(assets.bgm_title, PLAY_LOOP, 1);
     g.title_music_started += 1;

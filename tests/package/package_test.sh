@@ -33,6 +33,8 @@ for file in usr/games/zentarok usr/games/zentarok-run \
     usr/share/metainfo/org.zentarok.Zentarok.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/zentarok.png usr/share/icons/hicolor/32x32/apps/zentarok.png \
     usr/share/icons/hicolor/64x64/apps/zentarok.png \
+    usr/share/mime/packages/org.zentarok.Zentarok.xml \
+    usr/share/icons/hicolor/64x64/mimetypes/application-x-zentarok-replay.png \
     usr/share/man/man6/zentarok.6.gz usr/share/man/man6/zentarok-run.6.gz \
     usr/share/doc/zentarok/copyright usr/share/doc/zentarok/changelog.gz; do
   [ -e "$root/$file" ] || { echo "the package lacks $file"; exit 1; }

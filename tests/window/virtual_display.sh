@@ -41,14 +41,14 @@ wait_for_window() {
   return 1
 }
 
-# start_game_window GAME FOLDER LOG starts the game in FOLDER and waits for its window: its id in
-# wid, the game's pid in game_pid. A busy virtual server now and then refuses the first
+# start_game_window GAME FOLDER LOG [ARG...] starts the game in FOLDER (with the arguments given)
+# and waits for its window: its id in wid, the game's pid in game_pid. A busy virtual server now and then refuses the first
 # connection; the game then ends at once with its no-display sentence, and is started again.
 start_game_window() {
   local game="$1" folder="$2" log="$3"
   wid=""
   for attempt in 1 2 3; do
-    (cd "$folder" && exec "$game") >"$log" 2>&1 &
+    (cd "$folder" && exec "$game" "${@:4}") >"$log" 2>&1 &
     game_pid=$!
     wait_for_window "$game_pid" && break
     echo "attempt $attempt: the game window did not appear:"
