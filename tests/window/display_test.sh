@@ -18,12 +18,7 @@ ln -s "$assets/sound" "$work/game/sound"
 settings="$work/game/settings.toml"  # a game in its own folder keeps its preferences there
 
 start_virtual_display "$work" 1920x1080 || exit 1
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager "$work"
 
 # For a look at the last screenshot when something fails: ZENTAROK_DISPLAY_SHOT=file.png
 fail() {

@@ -86,12 +86,7 @@ wait "$wm_pid" 2>/dev/null
 wm_pid=""
 
 # 3. Fullscreen remembered, twenty starts under openbox.
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager "$work"
 printf '[display]\nfullscreen = true\n' >"$work/game/settings.toml"
 for start in $(seq 20); do
   (cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 &

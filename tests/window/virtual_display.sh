@@ -27,6 +27,17 @@ start_virtual_display() {
   return 1
 }
 
+# start_window_manager WORK_DIR starts openbox on the virtual display (its pid in wm_pid, for the
+# test's exit trap) and waits until it has taken the screen over.
+start_window_manager() {
+  openbox >"$1/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
 # wait_for_window PID waits up to 10 s, while PID runs, for a window named Zentarok: its id in wid
 # (empty if none came).
 wait_for_window() {

@@ -46,9 +46,7 @@ bool opengl_renderer_wanted() {
 }
 
 // How long the window system may take from the start of SDL to the first frame on screen.
-constexpr int WINDOW_SHOW_LIMIT_MS = 8000;
-constexpr const char* WINDOW_SHOW_FAILED =
-    "Zentarok could not start: the window system did not show its window within 8 seconds.";
+constexpr int WINDOW_SHOW_LIMIT_S = 8;
 
 // Why SDL found no display to open a window on.
 std::string no_display_reason() {
@@ -172,7 +170,9 @@ int SdlPlatform::init_window() {
   // its window is up (start_guard.h), so SDL must not turn them into events nobody reads yet.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   window_shown_ = false;
-  start_guard_.start(WINDOW_SHOW_LIMIT_MS, WINDOW_SHOW_FAILED);
+  start_guard_.start(WINDOW_SHOW_LIMIT_S * 1000,
+                     "Zentarok could not start: the window system did not show its window within " +
+                         std::to_string(WINDOW_SHOW_LIMIT_S) + " seconds.");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return start_failure(no_display_reason());
   sdl_started_ = true;
   if (!real_display_driver()) return start_failure(no_display_reason());

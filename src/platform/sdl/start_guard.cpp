@@ -5,16 +5,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
-void StartGuard::start(int limit_ms, const char* sentence) {
+void StartGuard::start(int limit_ms, const std::string& sentence) {
   stop();
   stopped_ = false;
   watch_ = std::thread([this, limit_ms, sentence] {
     std::unique_lock<std::mutex> hold(lock_);
     if (wake_.wait_for(hold, std::chrono::milliseconds(limit_ms), [this] { return stopped_; }))
       return;
-    std::fprintf(stderr, "%s\n", sentence);
+    std::fprintf(stderr, "%s\n", sentence.c_str());
     std::fflush(stderr);
     _exit(1);
   });

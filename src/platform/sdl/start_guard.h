@@ -7,13 +7,14 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 class StartGuard {
  public:
   ~StartGuard() { stop(); }
   // Ends the program with status 1 and `sentence` on stderr unless stop() comes within limit_ms.
-  void start(int limit_ms, const char* sentence);
+  void start(int limit_ms, const std::string& sentence);
   void stop();
 
  private:
