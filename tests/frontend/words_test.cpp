@@ -2,7 +2,6 @@
 // with the pictures loaded as the game loads them and the built catalogues, each screen's words
 // drawn with the font and its pictures with words in them must be that language's.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "fakes/game_fixture.h"
 #include "fakes/language.h"
-#include "fakes/temp_dir.h"
 #include "frontend/frontend.h"
+#include "frontend/frontend_fixture.h"
 #include "frontend/frontend_state.h"
 #include "frontend/side_screens.h"
 #include "platform/key_codes.h"
@@ -105,19 +103,14 @@ std::string drawn_text(const std::string& call) {
   return text;
 }
 
-class WordsTest : public GameTest, public ::testing::WithParamInterface<Language> {
+// The fixture's own handles give way to the ones the loading scene hands out.
+class WordsTest : public FrontendTest, public ::testing::WithParamInterface<Language> {
  protected:
-  TempDir work;
-  std::string old_cwd;
   Preferences kept_preferences;  // the keyboard page swaps keys
   const std::set<std::string> with_words = pictures_with_words();
 
   void SetUp() override {
-    GameTest::SetUp();
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    old_cwd = cwd;
-    ASSERT_EQ(chdir(work.path().c_str()), 0);
+    FrontendTest::SetUp();
     ASSERT_TRUE(speak(GetParam()));
     ASSERT_FALSE(with_words.empty()) << "no layout file at " << ZENTAROK_ASSET_LAYOUT;
     // The list shows one real play: the demo, as a saved replay.
@@ -126,14 +119,13 @@ class WordsTest : public GameTest, public ::testing::WithParamInterface<Language
     replays_folder = "replays";
     side = SideState{};
     kept_preferences = preferences;
+    assets_invalidate();
   }
 
   void TearDown() override {
-    forget_language();
     side = SideState{};
     preferences = kept_preferences;
-    EXPECT_EQ(chdir(old_cwd.c_str()), 0);
-    GameTest::TearDown();
+    FrontendTest::TearDown();
   }
 
   static std::string demo() { return std::string(ZENTAROK_ASSET_DIR) + "/" + DEMO_FILE_NAME; }
