@@ -37,5 +37,6 @@ void check_boss_state(const BossState& s, int stage_frame, StateCheck& c) {
   c.counter("boss_defeat_frame", -1, s.boss_defeat_frame);
   c.range("boss_group.flag", -1, s.boss_group.flag, 0, 1);
   c.counter("boss_group.cnt", -1, s.boss_group.cnt);
+  const StateCheck::Within in_group(c, "boss_group", -1);
   for (int j = 0; j < BOSS_BULLET_MAX; ++j) check_bullet(s.boss_group.bullet[j], j, c);
 }

@@ -5,6 +5,8 @@ constexpr int ENEMY_MAX = 30;
 constexpr int BULLET_GROUP_MAX = 30;
 constexpr int GROUP_BULLET_MAX = 900;
 constexpr int BULLET_KIND_COUNT = 4;
+// The items an enemy leaves.
+constexpr int ENEMY_ITEMS = 6;
 constexpr int ENEMY_PATTERN_COUNT = 18;
 constexpr int BULLET_PATTERN_COUNT = 26;
 
@@ -40,7 +42,7 @@ struct Enemy {
   int image;
   int hp;
   int spare;  // never read; kept with its value for the record's bytes (see enemy_enter)
-  int item[6];
+  int item[ENEMY_ITEMS];  // what it leaves when shot down (-1 nothing)
   int dir_shown;
   int effect_variant;  // never read; its random draw must stay (see enemy_enter)
   double x, y;

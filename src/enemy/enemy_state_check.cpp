@@ -30,7 +30,10 @@ void check_enemy_side_state(const EnemySideState& s, StateCheck& c) {
     c.counter("enemy.hp", i, e.hp);
     c.counter("enemy.spare", i, e.spare);
     // The item an enemy leaves (-1 none) picks the item's picture and what it gives.
-    for (const int& item : e.item) c.one_of("enemy.item", i, item, {-1, 0, 1, 3});
+    {
+      const StateCheck::Within in_enemy(c, "enemy", i);
+      for (int k = 0; k < ENEMY_ITEMS; ++k) c.one_of("item", k, e.item[k], {-1, 0, 1, 3});
+    }
     c.range("enemy.dir_shown", i, e.dir_shown, 0, ENEMY_CELLS - 1);
     c.counter("enemy.effect_variant", i, e.effect_variant);
     c.finite("enemy.x", i, e.x);
@@ -56,6 +59,7 @@ void check_enemy_side_state(const EnemySideState& s, StateCheck& c) {
       for (const Bullet& b : grp.bullet) c.any(b);
       continue;
     }
+    const StateCheck::Within in_group(c, "bullet_group", n);
     for (int j = 0; j < GROUP_BULLET_MAX; ++j) check_bullet(grp.bullet[j], j, c);
   }
 }

@@ -119,9 +119,13 @@ void power_choice() {
   pf->DrawText(TEXT_X, 70, practice_part_name(side.practice.part, name, sizeof name),
                assets.color_white);
   pf->DrawImage(0, 200 - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
-  pf->DrawTextFormat(TEXT_X, 200, assets.color_white, tr("Shot power   <  %d  >   (0 to %d)"),
-                     side.practice.power, POWER_MAX);
-  pf->DrawText(TEXT_X, 260, tr("Full lives, bombs and health."), assets.color_white);
+  // In levels, as the HUD shows it.
+  pf->DrawTextFormat(TEXT_X, 200, assets.color_white,
+                     tr("Shot power   <  %d.%02d  >   (0.00 to %d.%02d)"),
+                     side.practice.power / POWER_PER_LEVEL, side.practice.power % POWER_PER_LEVEL,
+                     POWER_MAX / POWER_PER_LEVEL, POWER_MAX % POWER_PER_LEVEL);
+  pf->DrawText(TEXT_X, 260, tr("Full bombs and health; losing a ship ends the part."),
+               assets.color_white);
   if (confirm_pressed()) {
     request_se(SE_CONFIRM);
     pf->StopSound(assets.bgm_title);
@@ -150,7 +154,8 @@ void enter_side_screen(int scene) {
   if (scene == SCENE_PRACTICE) {
     side.practice_step = STEP_DIFFICULTY;
     side.practice_cursor = 0;
-    side.practice = PracticeChoice{};
+    // The shot power chosen last stays for the program's run.
+    side.practice = PracticeChoice{0, 0, side.practice.power};
   }
 }
 

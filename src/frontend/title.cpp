@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/frontend.h"
@@ -10,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/scenes.h"
 #include "shell/sound.h"
+#include "shell/state_check.h"
 
 namespace {
 
@@ -60,7 +62,9 @@ void title_animate(int c) {
     g.title_alpha = ALPHA_AT_START;
     g.title_rise = 0;
   } else if (c <= FADE_IN_END) {
-    g.title_alpha += FADE_STEP;
+    // Coming back from a menu that leaves the cycle running, the fade goes on from the pulse: it
+    // stops at full, which is as bright as the picture is drawn anyway.
+    g.title_alpha = std::min(g.title_alpha + FADE_STEP, ALPHA_LIMIT);
   } else if (c < FADE_OUT_START) {
     g.title_alpha = static_cast<int>(
         PULSE_DEPTH * std::sin((g.global_frame % PULSE_PERIOD) * turn_in(PULSE_PERIOD)) +

@@ -27,6 +27,8 @@ constexpr int graze_goal_of(int difficulty) {
 
 // The most power the ship holds; items add no more once it is there.
 constexpr int POWER_MAX = 300;
+// Power is shown in levels with two decimals: POWER_MAX reads 3.00.
+constexpr int POWER_PER_LEVEL = 100;
 // The bombs of a fresh ship, at the start and after each death.
 constexpr int BOMBS_PER_SHIP = 2;
 // Frames of invincibility after a death, counted from the glide back in.

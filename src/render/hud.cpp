@@ -25,11 +25,11 @@ void draw_hud_text() {
   const Player& p = g.player;
   pf->DrawTextFormat(HUD_TEXT_X, HP_TEXT_Y, assets.color_white, tr("HP:%d"), p.hp);
   pf->DrawText(HUD_TEXT_X, POWER_TEXT_Y, tr("Power:"), assets.color_white, 0);
-  // Power 0..POWER_MAX reads as 0.00..3.00: hundreds at full size, then a point, then two small
+  // Power reads in levels (0.00 to 3.00): the level at full size, then a point, then two small
   // digits.
   digit(POWER_HUNDREDTHS_X, SMALL_DIGIT_SCALE, p.power % 10);
   digit(POWER_TENTHS_X, SMALL_DIGIT_SCALE, p.power / 10 % 10);
-  digit(POWER_ONES_X, 1.0, p.power / 100 % 10);
+  digit(POWER_ONES_X, 1.0, p.power / POWER_PER_LEVEL % 10);
   pf->DrawText(POWER_POINT_X, POWER_TEXT_Y, ".", assets.color_white, 0);
   if (g.difficulty == 0 || g.difficulty == 1)  // the two difficulties the menu offers
     pf->DrawTextFormat(HUD_TEXT_X, GRAZE_TEXT_Y, assets.color_white, tr("Graze:%d/%d"), p.graze,

@@ -1,6 +1,7 @@
 #include "shell/practice_run.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "frontend/side_screens.h"
 #include "platform/null_platform.h"
@@ -46,7 +47,13 @@ void approach(int phase) {
   Platform* const real = pf;
   const bool god = god_mode;
   const InputFrame input = input_read;
+  // The approach holds the shot on a platform of its own: the program's clock and the keys held
+  // now are put back after it.
   const int global_frame = g.global_frame;
+  int key_hold[KEY_COUNT];
+  int pad_hold[PAD_BITS];
+  std::memcpy(key_hold, g.key_hold, sizeof key_hold);
+  std::memcpy(pad_hold, g.pad_hold, sizeof pad_hold);
   ApproachPlatform quiet;
   pf = &quiet;
   god_mode = true;
@@ -63,8 +70,8 @@ void approach(int phase) {
   god_mode = god;
   input_read = input;
   g.global_frame = global_frame;
-  for (int& hold : g.key_hold) hold = 0;
-  for (int& hold : g.pad_hold) hold = 0;
+  std::memcpy(g.key_hold, key_hold, sizeof key_hold);
+  std::memcpy(g.pad_hold, pad_hold, sizeof pad_hold);
   for (int& request : g.se_request) request = 0;
   if (!phase_begun(phase))
     fprintf(stderr, "Zentarok: the practice start was not reached in %d frames.\n", frames);
@@ -81,11 +88,7 @@ void show_result() {
 }
 
 void leave_practice(int scene) {
-  const int global_frame = g.global_frame;
-  g = before_practice;
-  g.global_frame = global_frame;
-  for (int& hold : g.key_hold) hold = 0;
-  for (int& hold : g.pad_hold) hold = 0;
+  put_back_record(before_practice);
   g.func_state = scene;
   side.practice_active = false;
   practice_play = PracticeMark{};
@@ -108,6 +111,14 @@ void practice_build_start() {
   g.game_over = 0;
   g.bright_level = 255;
   g.func_state = SCENE_PLAY;
+}
+
+void practice_run_forget() {
+  before_practice_kept = false;
+  side.practice_active = false;
+  side.practice_start_requested = false;
+  side.practice_leave_to = 0;
+  side.practice_result = RESULT_NONE;
 }
 
 bool practice_part_over(int part) {
@@ -153,10 +164,8 @@ void practice_between_iterations() {
       practice_play = PracticeMark{side.practice.part, side.practice.power};
     } else {
       const uint64_t rng = g.rng_state;
-      const int global_frame = g.global_frame;
-      g = part_start;
+      put_back_record(part_start);
       g.rng_state = rng;
-      g.global_frame = global_frame;
     }
     resume_music();
     return;

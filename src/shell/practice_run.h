@@ -20,3 +20,7 @@ void practice_between_iterations();
 // drawn or heard, up to the frame the part begins; then the ship gets full lives, bombs and
 // health and the chosen power. Leaves the game record at that start, in play.
 void practice_build_start();
+
+// No practice under way, none asked for and nothing kept from before one, as a newly started
+// program has it (start_fresh_program).
+void practice_run_forget();

@@ -12,16 +12,20 @@ namespace {
 constexpr int RANDOM_STEPS = 10000;
 }  // namespace
 
-int RandomInt(int max) {
+int random_int_from(uint64_t& state, int max) {
   if (max <= 0) return 0;
   // xorshift64*: small, fast and the same on every machine.
-  uint64_t x = g.rng_state;
+  uint64_t x = state;
   x ^= x >> 12;
   x ^= x << 25;
   x ^= x >> 27;
-  g.rng_state = x;
+  state = x;
   const uint64_t r = x * 0x2545F4914F6CDD1Dull;
   return static_cast<int>((r >> 33) % (static_cast<uint64_t>(max) + 1));
+}
+
+int RandomInt(int max) {
+  return random_int_from(g.rng_state, max);
 }
 
 double rand_pm(double x) {

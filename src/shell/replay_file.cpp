@@ -426,13 +426,20 @@ bool decode_replay(const unsigned char* bytes, size_t size, Replay& out, std::st
   if (body.left() != 0) return fail("it has bytes after its end");
 
   // The header's own copies must agree with the state they describe.
-  if (field_in(rp.start_state, g.difficulty) != rp.difficulty ||
-      field_in(rp.start_state, g.rng_state) != rp.rng_state)
-    return fail("its header does not match its game state");
+  if (field_in(rp.start_state, g.difficulty) != rp.difficulty)
+    return fail("its header's difficulty does not match its game state's");
+  if (field_in(rp.start_state, g.rng_state) != rp.rng_state)
+    return fail("its header's rng_state does not match its game state's");
   if (digest_bytes(rp.start_state.data(), rp.start_state.size()) != rp.start_hash)
     return fail("its game state does not match its hash");
   if (version < 4 && rp.end == ReplayEnd::PracticeEnd) rp.practice = practice_of_version_3(rp);
-  if (!practice_fits(rp)) return fail("its practice does not match its end");
+  if (!practice_fits(rp)) {
+    const std::string why =
+        "its practice does not match its end (practice part " + std::to_string(rp.practice.part) +
+        ", power " + std::to_string(rp.practice.power) + ", result " +
+        std::to_string(rp.practice_result) + ", end " + replay_end_name(rp.end) + ")";
+    return fail(why.c_str());
+  }
   // A practice starts with the shot power chosen for it (a version 3 file did not say which).
   if (version >= 4 && rp.practice.part != NOT_PRACTICE &&
       field_in(rp.start_state, g.player.power) != rp.practice.power)

@@ -1,6 +1,7 @@
 #include "shell/replay_start.h"
 
 #include <cstring>
+#include <string>
 
 #include "shell/game.h"
 #include "shell/invariants.h"
@@ -21,6 +22,17 @@ bool inside_practice_part(int part) {
   return part != PART_FIRST_APPEARANCE || (g.boss_phase == 0 && g.boss_defeats == 0);
 }
 
+// The fields that put the record outside the practised part, with their values.
+std::string fields_outside_part() {
+  const auto field = [](const char* name, int value) {
+    return std::string(name) + " " + std::to_string(value);
+  };
+  if (g.player.state == SHIP_RESPAWN_GLIDE) return field("player.state", g.player.state);
+  if (g.game_over != 0) return field("game_over", g.game_over);
+  return field("boss_active", g.boss_active) + ", " + field("boss_phase", g.boss_phase) + ", " +
+         field("boss_defeats", g.boss_defeats);
+}
+
 }  // namespace
 
 bool place_replay_start(const Replay& replay, std::string& error) {
@@ -32,7 +44,12 @@ bool place_replay_start(const Replay& replay, std::string& error) {
   pacing = Pacing{};
   const bool practice = replay.practice.part != NOT_PRACTICE;
   if (g.func_state != SCENE_PLAY || (!practice && g.stage_frame != 1)) {
-    error = "its game state is not the first frame of a play";
+    error = "its game state is not the first frame of a play (" +
+            (g.func_state != SCENE_PLAY
+                 ? "func_state is " + std::to_string(g.func_state) + ", not " +
+                       std::to_string(SCENE_PLAY)
+                 : "stage_frame is " + std::to_string(g.stage_frame) + ", not 1") +
+            ")";
     return false;
   }
   // Every field that indexes a table, sizes a loop or picks a routine, before the first iteration.
@@ -42,7 +59,8 @@ bool place_replay_start(const Replay& replay, std::string& error) {
     return false;
   }
   if (practice && !inside_practice_part(replay.practice.part)) {
-    error = "its game state is not inside the practised part";
+    error = "its game state is not inside the practised part (practice part " +
+            std::to_string(replay.practice.part) + "; " + fields_outside_part() + ")";
     return false;
   }
   if (game_digest() != replay.start_hash) {

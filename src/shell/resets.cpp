@@ -11,6 +11,7 @@
 #include "shell/pacing.h"
 #include "shell/play_field.h"
 #include "shell/play_options.h"
+#include "shell/practice_run.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 #include "shell/state_check.h"
@@ -54,6 +55,7 @@ void start_fresh_program(uint64_t seed) {
   god_mode = false;
   practice_play = PracticeMark{};
   practice_pause_choice = PracticePauseChoice::None;
+  practice_run_forget();
   seed_random(seed);
 }
 
@@ -128,6 +130,18 @@ void play_reset() {
   g.title_cnt = 0;
   clear_play_tables();
   g.bright_level = 255;
+}
+
+void put_back_record(const Game& kept) {
+  const int global_frame = g.global_frame;
+  int key_hold[KEY_COUNT];
+  int pad_hold[PAD_BITS];
+  std::memcpy(key_hold, g.key_hold, sizeof key_hold);
+  std::memcpy(pad_hold, g.pad_hold, sizeof pad_hold);
+  g = kept;
+  g.global_frame = global_frame;
+  std::memcpy(g.key_hold, key_hold, sizeof key_hold);
+  std::memcpy(g.pad_hold, pad_hold, sizeof pad_hold);
 }
 
 void check_constant_tables(const Game& s, StateCheck& c) {

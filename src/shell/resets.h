@@ -18,6 +18,12 @@ void ship_full_stock(int power);
 
 struct Game;
 class StateCheck;
+
+// Puts a record kept aside back in place as the program goes on (leaving or retrying a practice,
+// leaving a watched replay): the clock and the keys and buttons held now stay as they are, so a
+// press made on the screen before counts as held, not as a new press on the screen after.
+void put_back_record(const Game& kept);
+
 // The constant tables the game keeps in its record (bullet kinds, the boss's entries, last
 // phases, phase HP and spell phases) must hold what the boot-time initialisation put there.
 void check_constant_tables(const Game& s, StateCheck& c);

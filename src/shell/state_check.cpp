@@ -28,14 +28,19 @@ void StateCheck::fail(const char* what, int index, const char* value) {
   ok_ = false;
   if (why_ == nullptr) return;
   // "enemy_burst.cnt" in slot 0 reads "enemy_burst[0].cnt".
+  char outer[64] = "";
+  if (within_ != nullptr && within_index_ >= 0)
+    snprintf(outer, sizeof outer, "%s[%d].", within_, within_index_);
+  else if (within_ != nullptr)
+    snprintf(outer, sizeof outer, "%s.", within_);
   const char* dot = std::strchr(what, '.');
   if (index < 0)
-    snprintf(why_, why_size_, "%s is %s", what, value);
+    snprintf(why_, why_size_, "%s%s is %s", outer, what, value);
   else if (dot == nullptr)
-    snprintf(why_, why_size_, "%s[%d] is %s", what, index, value);
+    snprintf(why_, why_size_, "%s%s[%d] is %s", outer, what, index, value);
   else
-    snprintf(why_, why_size_, "%.*s[%d]%s is %s", static_cast<int>(dot - what), what, index, dot,
-             value);
+    snprintf(why_, why_size_, "%s%.*s[%d]%s is %s", outer, static_cast<int>(dot - what), what,
+             index, dot, value);
 }
 
 void StateCheck::range(const char* what, int index, const int& field, int lo, int hi) {

@@ -36,6 +36,28 @@ class StateCheck {
   // in `covered` (one flag per byte of the record).
   StateCheck(const Game& record, std::vector<bool>& covered);
 
+  // While one lives, the fields checked are named as inside `what` (its slot `index`, -1 for
+  // none): "bullet.x" in slot 899 inside bullet_group 3 reads "bullet_group[3].bullet[899].x".
+  class Within {
+   public:
+    Within(StateCheck& c, const char* what, int index)
+        : c_(c), what_(c.within_), index_(c.within_index_) {
+      c.within_ = what;
+      c.within_index_ = index;
+    }
+    ~Within() {
+      c_.within_ = what_;
+      c_.within_index_ = index_;
+    }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+
+   private:
+    StateCheck& c_;
+    const char* what_;
+    int index_;
+  };
+
   bool ok() const { return ok_; }
   bool walking() const { return covered_ != nullptr; }
   // Whether a table slot with this flag needs its other fields checked: when it is live, and on
@@ -74,4 +96,6 @@ class StateCheck {
   size_t why_size_ = 0;
   std::vector<bool>* covered_ = nullptr;
   bool ok_ = true;
+  const char* within_ = nullptr;
+  int within_index_ = -1;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/frontend.h"
@@ -38,6 +39,19 @@ TEST_F(TitleTest, AnimationValuesAcrossTheCycle) {
     EXPECT_EQ(g.title_rise, k.rise) << "c " << k.c;
     EXPECT_EQ(g.title_cnt, k.cnt_after) << "c " << k.c;
     EXPECT_EQ(fake.count("SetBlendMode 1 " + std::to_string(k.alpha)), 1) << "c " << k.c;
+  }
+}
+
+// Back from Options the cycle goes on from where it was (title_cnt 1), and the fade-in then
+// starts from the pulse: it stops at full, which is what the picture was drawn at anyway.
+TEST_F(TitleTest, AFadeInFromABrightPulseStopsAtFull) {
+  g.title_cnt = 1;
+  g.title_alpha = 250;
+  for (int frame = 1; frame <= 120; ++frame) {
+    fake.calls.clear();
+    title_step();
+    ASSERT_EQ(g.title_alpha, std::min(250 + 2 * frame, 255)) << frame;
+    EXPECT_EQ(fake.count("SetBlendMode 1 " + std::to_string(g.title_alpha)), 1) << frame;
   }
 }
 

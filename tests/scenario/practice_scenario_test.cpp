@@ -35,6 +35,18 @@ std::string practice_script(int part, int rights, int& start) {
   return s;
 }
 
+// A script written after the start: "+N" is N iterations after iteration `start`.
+std::string after_start(const char* after, int start) {
+  std::string out = after;
+  for (size_t at = out.find('+'); at != std::string::npos; at = out.find('+', at)) {
+    size_t end = at + 1;
+    while (end < out.size() && isdigit(static_cast<unsigned char>(out[end]))) ++end;
+    const int n = std::stoi(out.substr(at + 1, end - at - 1));
+    out.replace(at, end - at, std::to_string(start + n));
+  }
+  return out;
+}
+
 const JsonValue* first_play_frame_with_boss_cnt(const std::vector<JsonValue>& frames, int phase,
                                                 int cnt) {
   for (const JsonValue& f : frames) {
@@ -209,15 +221,7 @@ TEST(PracticeScenario, PracticeReplaysVerifyWithTheRunnerHoweverTheyEnd) {
     SCOPED_TRACE(c.what);
     int start = 0;
     std::string script = practice_script(c.part, c.rights, start);
-    // "+N" is N iterations after the start.
-    std::string after = c.after;
-    for (size_t at = after.find('+'); at != std::string::npos; at = after.find('+', at)) {
-      size_t end = at + 1;
-      while (end < after.size() && isdigit(static_cast<unsigned char>(after[end]))) ++end;
-      const int n = std::stoi(after.substr(at + 1, end - at - 1));
-      after.replace(at, end - at, std::to_string(start + n));
-    }
-    script += after;
+    script += after_start(c.after, start);
     RecordedPractice p;
     record_practice(p, script, c.frames, c.god);
     EXPECT_EQ(p.replay.practice.part, c.part);
@@ -290,5 +294,43 @@ TEST(PracticeScenario, AnOlderPracticeReplayStillVerifies) {
     EXPECT_EQ(old.practice.part, c.part);
     const RunOutput out = p.run.run("", {"--replay", p.run.dir.file("old.zrp")});
     EXPECT_EQ(out.status, 0) << out.err;
+  }
+}
+
+// A press answers the screen it began on: a key still held after it has left a practice is not a
+// press on the screen that comes next.
+TEST(PracticeScenario, AKeyHeldOnLeavingAPracticeIsNoPressOnTheNextScreen) {
+  struct Case {
+    const char* what;
+    int part;
+    int rights;
+    const char* after;  // "+N" is N iterations after the start
+    int frames;
+    int look_at;  // "+N" of the iteration whose scene is checked
+    int scene;
+  };
+  const Case cases[] = {
+      // Pause, Back to title, Yes held for four frames: the title, not Select Difficulty.
+      {"Yes held into the title", PART_FIRST_APPEARANCE, 0,
+       "+2-200 Z\n+210 Escape\n+212 Down\n+214 Down\n+216 Z\n+218 Up\n+220-+223 Z\n", 300, 240,
+       SCENE_TITLE},
+      // The part over, Back (X) held for four frames: the part choice, from which one more X
+      // goes to the difficulty choice, still in practice.
+      {"Back held into the practice menu", PART_PHASE_FIRST, 30,
+       "+2-2500 Z\n+2600-+2603 X\n+2610 X\n", 2620, 2615, SCENE_PRACTICE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int start = 0;
+    std::string script = practice_script(c.part, c.rights, start);
+    ScenarioRun run;
+    const RunOutput out = run.run(script + after_start(c.after, start),
+                                  {"--frames", std::to_string(start + c.frames),
+                                   "--practice-all-open", "--god", "--no-render"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    ASSERT_GT(out.frames.size(), static_cast<size_t>(start + c.look_at));
+    for (int i = start; i <= start + c.look_at; ++i)
+      ASSERT_NE(out.frames[i]["func_state"].as_int(), SCENE_DIFFICULTY) << "iteration " << i;
+    EXPECT_EQ(out.frames[start + c.look_at]["func_state"].as_int(), c.scene);
   }
 }

@@ -5,12 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "enemy/bullet_patterns.h"
+#include "enemy/enemy.h"
+#include "platform/null_platform.h"
+#include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/invariants.h"
+#include "shell/records.h"
+#include "shell/resets.h"
 #include "shell/scenes.h"
 
 namespace {
@@ -135,4 +145,143 @@ TEST(StateCheckTest, BrokenFieldsAreNamedWithTheirSlot) {
   check_game_state(*record, broken);
   EXPECT_FALSE(broken.ok());
   EXPECT_STREQ(why, "bullet_kind is not the game's own table");
+}
+
+namespace {
+
+// A record in play as the boot-time initialisation leaves it, the ship on the field, which every
+// check passes.
+void make_play_record(Game& r) {
+  r = Game{};
+  NullPlatform none;
+  Platform* const previous = pf;
+  pf = &none;
+  const Game kept = g;
+  set_defaults();
+  init_play_data();
+  r = g;
+  g = kept;
+  pf = previous;
+  r.func_state = SCENE_PLAY;
+  r.stage_frame = 1;
+  r.player.hp = SHIP_HP_NORMAL;
+  r.player.x = 192;
+  r.player.y = 336;
+}
+
+std::string why_refused(const Game& r) {
+  char why[160];
+  StateCheck c(r, why, sizeof why);
+  check_game_state(r, c);
+  return c.ok() ? "" : why;
+}
+
+}  // namespace
+
+// Every field that indexes a table is bounded by that table: its last index passes, one past it
+// is refused with the field's name, and so is one below its first. A bound that drifts from the
+// table it guards fails here.
+TEST(StateCheckTest, EveryIndexIsBoundedByItsTable) {
+  struct Case {
+    const char* named;  // as the refusal names it
+    int first;          // the lowest value the rules give it
+    int size;           // the table it indexes: one past its last index
+    std::function<void(Game&, int)> set;
+  };
+  const auto size_of = [](const auto& table) { return static_cast<int>(std::size(table)); };
+  // A live bullet in group 2 and in the boss's group, a live enemy, a live group.
+  const auto group_bullet = [](Game& r) -> Bullet& {
+    r.bullet_group[2].flag = GROUP_FIRING;
+    r.bullet_group[2].bullet[899].flag = 1;
+    return r.bullet_group[2].bullet[899];
+  };
+  const auto boss_bullet = [](Game& r) -> Bullet& {
+    r.boss_group.flag = 1;
+    r.boss_group.bullet[7].flag = 1;
+    return r.boss_group.bullet[7];
+  };
+  const auto enemy = [](Game& r) -> Enemy& {
+    r.enemy[4].flag = 1;
+    return r.enemy[4];
+  };
+  const Case cases[] = {
+      {"bullet_group[2].bullet[899].kind", 0, size_of(g.bullet_kind),
+       [&](Game& r, int v) { group_bullet(r).kind = v; }},
+      {"bullet_group[2].bullet[899].color", 0, size_of(assets.img_bullet[0]),
+       [&](Game& r, int v) { group_bullet(r).color = v; }},
+      {"boss_group.bullet[7].kind", 0, size_of(g.bullet_kind),
+       [&](Game& r, int v) { boss_bullet(r).kind = v; }},
+      {"boss_group.bullet[7].color", 0, size_of(assets.img_bullet[0]),
+       [&](Game& r, int v) { boss_bullet(r).color = v; }},
+      {"bullet_group[2].pattern", 0, size_of(bullet_pattern_table),
+       [&](Game& r, int v) {
+         group_bullet(r);
+         r.bullet_group[2].pattern = v;
+       }},
+      {"bullet_group[2].owner", 0, size_of(g.enemy),
+       [&](Game& r, int v) {
+         group_bullet(r);
+         r.bullet_group[2].owner = v;
+       }},
+      {"enemy[4].pattern", 0, size_of(enemy_pattern_table),
+       [&](Game& r, int v) { enemy(r).pattern = v; }},
+      {"enemy[4].image", 0, size_of(assets.img_enemy), [&](Game& r, int v) { enemy(r).image = v; }},
+      {"enemy[4].dir", 0, size_of(assets.img_enemy[0]), [&](Game& r, int v) { enemy(r).dir = v; }},
+      {"enemy[4].dir_shown", 0, size_of(assets.img_enemy[0]),
+       [&](Game& r, int v) { enemy(r).dir_shown = v; }},
+      {"enemy[4].bullet_pattern", 0, size_of(bullet_pattern_table),
+       [&](Game& r, int v) { enemy(r).bullet_pattern = v; }},
+      {"enemy[4].bullet_kind", 0, size_of(g.bullet_kind),
+       [&](Game& r, int v) { enemy(r).bullet_kind = v; }},
+      {"enemy[4].bullet_color", 0, size_of(assets.img_bullet[0]),
+       [&](Game& r, int v) { enemy(r).bullet_color = v; }},
+      {"player.image", 0, size_of(assets.img_ship), [](Game& r, int v) { r.player.image = v; }},
+      {"boss_phase", 0, size_of(g.boss_phase_hp),
+       [](Game& r, int v) {
+         r.boss_active = 1;
+         r.boss_phase = v;
+       }},
+      {"difficulty", 0, DIFFICULTY_COUNT, [](Game& r, int v) { r.difficulty = v; }},
+  };
+  const std::unique_ptr<Game> record = std::make_unique<Game>();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.named);
+    for (const auto& [value, accepted] :
+         {std::pair{k.first, true}, std::pair{k.size - 1, true}, std::pair{k.size, false},
+          std::pair{k.first - 1, false}}) {
+      make_play_record(*record);
+      k.set(*record, value);
+      const std::string why = why_refused(*record);
+      if (accepted) {
+        EXPECT_EQ(why, "") << "at " << value;
+      } else {
+        EXPECT_EQ(why.rfind(std::string(k.named) + " is " + std::to_string(value), 0), 0u)
+            << "at " << value << ": " << why;
+      }
+    }
+  }
+}
+
+// A field inside a slot of an outer table is named with both slots.
+TEST(StateCheckTest, FieldsInsideATableSlotAreNamedWithBothSlots) {
+  const std::unique_ptr<Game> record = std::make_unique<Game>();
+  const struct {
+    const char* named;
+    std::function<void(Game&)> breaks;
+  } cases[] = {
+      {"bullet_group[3].bullet[899].x is nan",
+       [](Game& r) {
+         r.bullet_group[3].flag = GROUP_FIRING;
+         r.bullet_group[3].bullet[899].flag = 1;
+         r.bullet_group[3].bullet[899].x = std::nan("");
+       }},
+      {"boss_group.bullet[2499].speed", [](Game& r) { r.boss_group.bullet[2499].speed = 1e9; }},
+      {"enemy[0].item[5] is 2", [](Game& r) { r.enemy[0].item[ENEMY_ITEMS - 1] = ITEM_HP + 1; }},
+  };
+  for (const auto& k : cases) {
+    make_play_record(*record);
+    ASSERT_EQ(why_refused(*record), "");
+    k.breaks(*record);
+    EXPECT_EQ(why_refused(*record).rfind(k.named, 0), 0u) << why_refused(*record);
+  }
 }

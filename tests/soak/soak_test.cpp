@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -45,6 +46,35 @@ TEST(SoakTest, RandomPlayKeepsEveryInvariant) {
   EXPECT_GT(r.scene_frames[2], 0) << "play";
   EXPECT_GT(r.scene_frames[3], 0) << "pause";
   EXPECT_GT(r.scene_frames[4], 0) << "game over";
+  // Its plays and practices begin as the game's do, and each start passed the replay check.
+  EXPECT_GT(r.play_starts, 0);
+  EXPECT_GT(r.practice_starts, 0);
+}
+
+// The soak's command line: --help answers, and a number with anything after it is refused.
+TEST(SoakTest, CommandLineRefusesWhatItCannotRead) {
+  ScratchDir scratch;
+  const struct {
+    const char* args;
+    int status;
+  } cases[] = {
+      {"--help", 0},
+      {"--iterations 12abc", 2},
+      {"--iterations 0", 2},
+      {"--iterations -5", 2},
+      {"", 2},
+      {"--iterations 10 --seed x", 2},
+      {"--iterations 10 --seed -1", 2},
+      {"--iterations 10 --dir /nonexistent/zentarok", 2},
+      {"--iterations 10 --bogus", 2},
+      {"--iterations 10 --seed 3", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string command =
+        std::string(ZENTAROK_SOAK_PATH) + " " + c.args + " >out.txt 2>err.txt";
+    const int raw = system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status) << c.args;
+  }
 }
 
 TEST(SoakTest, InvariantCheckerCatchesBrokenRecords) {
