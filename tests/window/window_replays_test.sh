@@ -28,7 +28,7 @@ shot() {  # F12, then waits for the screenshot count to reach $1
 start_game_window "$game" "$work/game" "$work/game.log" || exit 1
 sleep 3
 press z; press z  # start, normal
-xdotool keydown z; sleep 2; xdotool keyup z
+xdotool keydown z; sleep 6; xdotool keyup z  # longer than a second at 4x
 press Escape; press Down; press Down; press z; press Up; press z  # pause, title, yes
 sleep 1
 replays=("$data/replays/"*.zrp)
