@@ -82,8 +82,8 @@ void BM_ReplayEndOfPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayEndOfPlay)->Unit(benchmark::kMillisecond);
 
-// The writer thread's work for a one-minute play: encoding and the atomic, synced write.
-void BM_ReplaySaveFile(benchmark::State& state) {
+// A one-minute play as the recorder keeps it.
+Replay one_minute_play() {
   start_play();
   Replay kept;
   ReplayRecorder recorder([&kept](Replay&& replay) { kept = std::move(replay); });
@@ -93,6 +93,12 @@ void BM_ReplaySaveFile(benchmark::State& state) {
     recorder.after_iteration();
   }
   recorder.loop_ended(ReplayEnd::WindowClosed);
+  return kept;
+}
+
+// The writer thread's work for a one-minute play: encoding and the atomic, synced write.
+void BM_ReplaySaveFile(benchmark::State& state) {
+  const Replay kept = one_minute_play();
   TempDir dir;
   for (auto _ : state) {
     const std::string file = save_replay_in(dir.path(), kept, REPLAYS_KEPT);
@@ -109,24 +115,18 @@ BENCHMARK(BM_ReplaySaveFile)->Unit(benchmark::kMillisecond);
 // 100 files with a replay's header in front of a body as large as a replay may be (arg 1,
 // sparse, so they take no room): the screen must show at once either way.
 void BM_ReplayListOpen(benchmark::State& state) {
-  start_play();
-  Replay kept;
-  ReplayRecorder recorder([&kept](Replay&& replay) { kept = std::move(replay); });
-  recorder.before_iteration();
-  for (int i = 0; i < 3600; ++i) {
-    input_read = input_at(i, 8);
-    recorder.after_iteration();
-  }
-  recorder.loop_ended(ReplayEnd::WindowClosed);
+  Replay kept = one_minute_play();
   TempDir dir;
   const bool large = state.range(0) != 0;
+  std::vector<std::string> files;
   for (int i = 0; i < 100; ++i) {
     kept.date += 60;
-    const std::string file = save_replay_in(dir.path(), kept, 1000);
-    if (file.empty()) state.SkipWithError("the replay could not be written");
+    files.push_back(save_replay_in(dir.path(), kept, 1000));
+    if (files.back().empty()) state.SkipWithError("the replay could not be written");
+  }
+  for (const std::string& file : files)
     if (large && truncate(file.c_str(), static_cast<off_t>(REPLAY_MAX_FILE_SIZE)) != 0)
       state.SkipWithError("the large file could not be made");
-  }
   for (auto _ : state) {
     const std::vector<ReplayEntry> list = list_replays(dir.path(), REPLAYS_KEPT);
     if (list.size() != 100) state.SkipWithError("the list is not whole");

@@ -28,7 +28,7 @@ shot() {  # F12, then waits for the screenshot count to reach $1
 start_game_window "$game" "$work/game" "$work/game.log" || exit 1
 sleep 3
 press z; press z  # start, normal
-xdotool keydown z; sleep 2; xdotool keyup z
+xdotool keydown z; sleep 6; xdotool keyup z  # longer than a second at 4x
 press Escape; press Down; press Down; press z; press Up; press z  # pause, title, yes
 sleep 1
 replays=("$data/replays/"*.zrp)
@@ -44,9 +44,17 @@ press Down; press Down; press z                          # Back to list
 press x                                                  # back to the title
 shot 1
 import -window root "$work/title.png"
-sleep 45                                                 # left alone: the demo (30 s of frames, slower under load)
-press F12; sleep 1                                       # no screenshot either
-import -window root "$work/demo.png"
+# Left alone, the title starts its demo after 30 s of frames (longer on a busy machine): wait
+# until the screen is no longer the title's.
+demo_shown=0
+for _ in $(seq 90); do
+  sleep 1
+  import -window root "$work/demo.png"
+  pixels="$(compare -metric AE -fuzz 10% "$work/title.png" "$work/demo.png" null: 2>&1)"
+  awk -v p="$pixels" 'BEGIN { exit !(p + 0 > 100000) }' && { demo_shown=1; break; }
+done
+[ "$demo_shown" = 1 ] || { echo "the demo did not start"; exit 1; }
+press F12; sleep 1                                       # no screenshot during the demo
 press Left; sleep 1                                      # any key: the title again
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended"; cat "$work/game.log"; exit 1; }
 
@@ -61,8 +69,6 @@ after=("$data/replays/"*.zrp)
 [ "$(md5sum <"$data/records.dat")" = "$records_before" ] || { echo "watching changed the records"; exit 1; }
 shots=("$data/screenshots/"*.png)
 [ "${#shots[@]}" -eq 1 ] || { echo "expected the title's screenshot alone: ${shots[*]}"; exit 1; }
-[ "$(compare -metric AE "$work/title.png" "$work/demo.png" null: 2>&1)" != 0 ] ||
-  { echo "the demo showed the title's picture"; exit 1; }
 "$runner" --replay "${after[0]}" --dir "$work/game" || { echo "the replay did not verify"; exit 1; }
 [ -s "$work/game.log" ] && { echo "the game said:"; cat "$work/game.log"; }
 exit 0
