@@ -67,7 +67,7 @@ ConfigData decode_settings(const unsigned char* bytes, size_t size) {
 }
 
 void read_settings_from(const char* path) {
-  // Its first bytes are the settings; a longer file is not refused for what follows them. Only a
+  // Its first bytes are the settings, and a longer file (up to MAX_READ) is read for them. Only a
   // regular file is read, so a pipe or a device put in its place cannot hold the start up.
   constexpr size_t MAX_READ = 64 * 1024;
   std::vector<unsigned char> bytes;

@@ -1,14 +1,12 @@
 // The Records screen: Left and Right turn its pages round, each page shows its own counts, and
 // the largest counts a file can hold stay inside their columns in both languages.
-#include <unistd.h>
-
-#include <climits>
+#include <cstdint>
 #include <memory>
 
+#include "fakes/headless_screen.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/side_screens.h"
 #include "platform/key_codes.h"
-#include "platform/sdl/sdl_platform.h"
 #include "shell/records.h"
 #include "shell/scenes.h"
 
@@ -76,38 +74,23 @@ namespace {
 // The screen drawn by the real platform, headless, with the generated assets and a system font.
 class RecordsScreenPictureTest : public RecordsScreenTest {
  protected:
-  std::unique_ptr<Platform> platform;
-  char old_dir[PATH_MAX] = {};
+  std::unique_ptr<HeadlessScreen> screen;
 
   void SetUp() override {
     RecordsScreenTest::SetUp();
-    ASSERT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
-    platform = create_sdl_platform(SdlMode::Headless);
-    ASSERT_TRUE(platform);
-    ASSERT_EQ(platform->InitLibrary(), 0);
-    ASSERT_EQ(chdir(ZENTAROK_ASSET_DIR), 0) << "the generated assets are missing";
-    pf = platform.get();
-    pf->SetDrawTarget(SCREEN_BACK);
-    queue_all_assets();
-    while (pf->PendingLoadCount() > 0) pf->SleepMs(1);
+    screen = std::make_unique<HeadlessScreen>();
+    ASSERT_TRUE(screen->ready());
   }
   void TearDown() override {
-    pf = nullptr;
-    platform.reset();
-    if (old_dir[0] != 0) {
-      EXPECT_EQ(chdir(old_dir), 0);
-    }
+    screen.reset();
     RecordsScreenTest::TearDown();
   }
 
   // The page drawn; true when every pixel of the rectangle [x1, x2) x [y1, y2) is black.
   bool black(int x1, int x2, int y1, int y2) {
     for (int y = y1; y < y2; ++y)
-      for (int x = x1; x < x2; ++x) {
-        uint32_t argb = 0;
-        EXPECT_TRUE(sdl_platform_read_pixel(platform.get(), x, y, &argb));
-        if ((argb & 0xFFFFFFu) != 0) return false;
-      }
+      for (int x = x1; x < x2; ++x)
+        if ((screen->pixel(x, y) & 0xFFFFFFu) != 0) return false;
     return true;
   }
   void draw_page(int page) {

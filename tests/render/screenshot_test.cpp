@@ -1,11 +1,9 @@
 // A real play frame on the headless software platform with the generated assets.
-#include <unistd.h>
-
-#include <climits>
+#include <memory>
 #include <set>
 
 #include "fakes/game_fixture.h"
-#include "platform/sdl/sdl_platform.h"
+#include "fakes/headless_screen.h"
 #include "render/play_scenes.h"
 #include "render/render.h"
 
@@ -13,35 +11,19 @@ namespace {
 
 class ScreenshotTest : public GameTest {
  protected:
-  std::unique_ptr<Platform> platform;
-  char old_dir[PATH_MAX] = {};
+  std::unique_ptr<HeadlessScreen> screen;
 
   void SetUp() override {
     GameTest::SetUp();
-    ASSERT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
-    platform = create_sdl_platform(SdlMode::Headless);
-    ASSERT_TRUE(platform);
-    ASSERT_EQ(platform->InitLibrary(), 0);
-    ASSERT_EQ(chdir(ZENTAROK_ASSET_DIR), 0) << "the generated assets are missing";
-    pf = platform.get();
-    pf->SetDrawTarget(SCREEN_BACK);
-    queue_all_assets();
-    while (pf->PendingLoadCount() > 0) pf->SleepMs(1);
+    screen = std::make_unique<HeadlessScreen>();
+    ASSERT_TRUE(screen->ready());
   }
   void TearDown() override {
-    pf = nullptr;
-    platform.reset();
-    if (old_dir[0] != 0) {
-      EXPECT_EQ(chdir(old_dir), 0);
-    }
+    screen.reset();
     GameTest::TearDown();
   }
 
-  uint32_t pixel(int x, int y) {
-    uint32_t argb = 0;
-    EXPECT_TRUE(sdl_platform_read_pixel(platform.get(), x, y, &argb));
-    return argb;
-  }
+  uint32_t pixel(int x, int y) { return screen->pixel(x, y); }
 
   // Samples every 8th pixel of a screen rectangle.
   std::vector<uint32_t> samples(int x1, int y1, int x2, int y2) {

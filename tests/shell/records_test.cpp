@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <vector>
 
 #include "boss/boss.h"
 #include "fakes/game_fixture.h"
@@ -106,13 +106,14 @@ TEST(RecordsFileTest, MissingStartsEmptyDamagedIsSetAsideSavedReadsBack) {
   ASSERT_TRUE(save_records(path, sample_records()));
   EXPECT_TRUE(same(load_records(path), sample_records()));
 
-  {
-    std::ofstream damaged(path, std::ios::binary | std::ios::trunc);
-    damaged << "not records at all";
-  }
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(same(load_records(path), Records{}));
-  const std::string said = testing::internal::GetCapturedStderr();
+  // Loads the records over a damaged file; what it said.
+  const auto load_damaged = [&](const char* damage) {
+    dir.write_text("deep/er/records.dat", damage);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(same(load_records(path), Records{}));
+    return testing::internal::GetCapturedStderr();
+  };
+  const std::string said = load_damaged("not records at all");
   EXPECT_NE(said.find("damaged"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -122,20 +123,14 @@ TEST(RecordsFileTest, MissingStartsEmptyDamagedIsSetAsideSavedReadsBack) {
   EXPECT_TRUE(same(load_records(path), Records{}));
 
   // A second damaged file goes beside the first, which stays as it was.
-  {
-    std::ofstream damaged(path, std::ios::binary | std::ios::trunc);
-    damaged << "damaged again";
-  }
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(same(load_records(path), Records{}));
-  const std::string again = testing::internal::GetCapturedStderr();
+  const std::string again = load_damaged("damaged again");
   EXPECT_NE(again.find("records.dat.damaged-2"), std::string::npos) << again;
-  const auto text = [](const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const auto text = [&](const std::string& name) {
+    const std::vector<unsigned char> bytes = dir.read(name);
+    return std::string(bytes.begin(), bytes.end());
   };
-  EXPECT_EQ(text(path + ".damaged"), "not records at all");
-  EXPECT_EQ(text(path + ".damaged-2"), "damaged again");
+  EXPECT_EQ(text("deep/er/records.dat.damaged"), "not records at all");
+  EXPECT_EQ(text("deep/er/records.dat.damaged-2"), "damaged again");
 }
 
 namespace {

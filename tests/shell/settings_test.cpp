@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "fakes/temp_dir.h"
 #include "platform/user_files.h"
@@ -40,6 +42,13 @@ class SettingsTest : public ::testing::Test {
   TempDir dir;
   std::string file = dir.file(CONFIG_FILE_NAME);
   void SetUp() override { config = config_defaults(); }
+  // Nothing of a write is left beside the file, whatever its temporary file was called.
+  bool only_the_file() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(entry.path().filename().string());
+    return names == std::vector<std::string>{CONFIG_FILE_NAME};
+  }
 };
 
 }  // namespace
@@ -67,7 +76,7 @@ TEST_F(SettingsTest, WrittenFileIsTheLittleEndianRecordAndReadsBack) {
   EXPECT_EQ(std::vector<unsigned char>(written.begin() + 36, written.end()), music_then_effects);
   EXPECT_EQ(written[16], 14);  // shot
   EXPECT_EQ(written[28], 17);  // pause
-  EXPECT_FALSE(dir.exists(std::string(CONFIG_FILE_NAME) + ".tmp"));
+  EXPECT_TRUE(only_the_file());
 
   config = config_defaults();
   read_settings_from(file.c_str());
@@ -174,7 +183,7 @@ TEST_F(SettingsTest, FullDiskDuringWriteLeavesOldFileWhole) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(dir.read(CONFIG_FILE_NAME), old_file);
-  EXPECT_FALSE(dir.exists(std::string(CONFIG_FILE_NAME) + ".tmp"));
+  EXPECT_TRUE(only_the_file());
 }
 
 TEST_F(SettingsTest, LeftoverOfAWriteInterruptedBeforeTheRename) {
