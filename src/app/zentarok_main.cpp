@@ -11,6 +11,7 @@
 
 #include "frontend/side_screens.h"
 #include "platform/asset_root.h"
+#include "platform/printable_text.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_catalogue.h"
 #include "platform/user_files.h"
@@ -18,7 +19,6 @@
 #include "shell/preferences.h"
 #include "shell/replay_file.h"
 #include "shell/replay_start.h"
-#include "shell/replay_watch.h"
 #include "shell/resets.h"
 #include "shell/settings.h"
 
@@ -63,7 +63,8 @@ bool replay_can_open(const std::string& path) {
   Replay replay;
   std::string why;
   if (read_replay_file(path, replay, why) && place_replay_start(replay, why)) return true;
-  fprintf(stderr, "Zentarok: cannot play %s: %s.\n", path.c_str(), why.c_str());
+  fprintf(stderr, "Zentarok: cannot play %s: %s.\n", printable_text(path).c_str(),
+          printable_text(why).c_str());
   return false;
 }
 
@@ -103,10 +104,10 @@ int main(int argc, char** argv) {
   practice_all_open = all_open != nullptr && std::string(all_open) == "1";
   const std::string data = user_data_dir();
   replays_folder = data.empty() ? data : data + "/replays";
-  main_loop_saving_plays(data);
+  const bool closed_while_watching = main_loop_saving_plays(data);
   // The window's size, place and fullscreen as the player left them; closed while a replay
   // plays, the window writes nothing of the player's.
-  if (!replay_watch_active()) {
+  if (!closed_while_watching) {
     preferences.display = platform->GetDisplaySettings();
     save_preferences();
   }

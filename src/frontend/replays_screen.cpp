@@ -11,6 +11,7 @@
 #include "platform/key_layout.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "platform/text_catalogue.h"
 #include "shell/assets.h"
 #include "shell/game.h"
@@ -153,7 +154,8 @@ void delete_question() {
   side.delete_open = false;
   if (side.delete_cursor != DELETE_YES) return;
   if (std::remove(e.path.c_str()) != 0) {
-    fprintf(stderr, "Zentarok: the replay %s could not be deleted\n", e.path.c_str());
+    fprintf(stderr, "Zentarok: the replay %s could not be deleted\n",
+            printable_text(e.path).c_str());
     return;
   }
   side.replays.erase(side.replays.begin() + side.replay_cursor);

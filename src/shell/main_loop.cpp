@@ -207,16 +207,18 @@ void main_loop(ReplayRecorder* recorder, RecordsKeeper* records) {
   }
 }
 
-void main_loop_saving_plays(const std::string& data_folder) {
+bool main_loop_saving_plays(const std::string& data_folder) {
   ReplayFolder replays(data_folder.empty() ? data_folder : data_folder + "/replays");
   ReplayRecorder recorder([&replays](Replay&& replay) { replays.save(std::move(replay)); });
   records_file = data_folder.empty() ? data_folder : data_folder + "/" + RECORDS_FILE_NAME;
   if (!records_file.empty()) player_records = load_records(records_file);
   RecordsKeeper records(player_records);
   main_loop(&recorder, &records);
+  const bool watching = replay_watch_active();
   replay_watch_end();
   recorder.loop_ended(ReplayEnd::WindowClosed);
   records.loop_ended();
+  return watching;
 }
 
 void game_shutdown() {

@@ -34,18 +34,22 @@ TEST(OpenedReplayTest, DoctoredStartStatesAreRefusedBeforeTheWindow) {
     Game& s = *reinterpret_cast<Game*>(r.start_state.data());
     c.doctor(s);
     r.start_hash = digest_bytes(r.start_state.data(), r.start_state.size());
-    const std::string file = run.dir.file("doctored.zrp");
-    run.dir.write("doctored.zrp", encode_replay(r));
+    // A name a stranger chose, with a terminal escape in it: printed escaped, never raw.
+    const std::string name = std::string("doctored\x1b]0;PWNED\x07") + ".zrp";
+    const std::string file = run.dir.file(name);
+    const std::string shown = run.dir.file("doctored\\x1B]0;PWNED\\x07.zrp");
+    run.dir.write(name, encode_replay(r));
     const std::string command = "cd " + player.path() + " && env -u DISPLAY -u WAYLAND_DISPLAY" +
                                 " XDG_DATA_HOME=" + player.file("data") +
                                 " XDG_CONFIG_HOME=" + player.file("config") + " " +
-                                ZENTAROK_GAME_PATH + " " + file + " 2>" + run.dir.file("err.txt");
+                                ZENTAROK_GAME_PATH + " '" + file + "' 2>" + run.dir.file("err.txt");
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     const std::vector<unsigned char> err = run.dir.read("err.txt");
     const std::string text(err.begin(), err.end());
-    EXPECT_EQ(text.rfind("Zentarok: cannot play " + file + ": ", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Zentarok: cannot play " + shown + ": ", 0), 0u) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
     EXPECT_NE(text.find(c.words), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_TRUE(std::filesystem::is_empty(player.path())) << "the refusal wrote a file";
