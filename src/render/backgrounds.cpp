@@ -32,7 +32,7 @@ void draw_stage_background() {
 
 void draw_spell_background() {
   clip_to_field();
-  pf->DrawImageF(static_cast<float>(FIELD_X + shake_shown_x()), static_cast<float>(FIELD_Y + shake_shown_y()),
-                 assets.img_back_fixed, 1);
+  pf->DrawImageF(static_cast<float>(FIELD_X + shake_shown_x()),
+                 static_cast<float>(FIELD_Y + shake_shown_y()), assets.img_back_fixed, 1);
   clip_to_screen();
 }

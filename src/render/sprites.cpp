@@ -60,8 +60,8 @@ void draw_every_bullet(double scale) {
 
 void graph_boss() {
   if (g.boss_active == 0) return;
-  sprite(g.boss_draw_x + FIELD_X + shake_shown_x(), g.boss_draw_y + FIELD_Y + shake_shown_y(), 1.0, 0.0,
-         assets.img_boss);
+  sprite(g.boss_draw_x + FIELD_X + shake_shown_x(), g.boss_draw_y + FIELD_Y + shake_shown_y(), 1.0,
+         0.0, assets.img_boss);
   if (g.boss_hp_max == 0) {
     pf->DebugPrint("graph_boss内0割り\n");
     return;
@@ -123,7 +123,8 @@ void draw_effects(int layer) {
     const int alpha = effect_alpha_shown(e);
     if (e.blend == EFFECT_BLEND_ADD) pf->SetBlendMode(BLEND_ADD, alpha);
     if (e.blend == EFFECT_BLEND_ALPHA) pf->SetBlendMode(BLEND_ALPHA, alpha);
-    sprite(e.x + FIELD_X + shake_shown_x(), e.y + FIELD_Y + shake_shown_y(), e.scale, e.angle, e.image);
+    sprite(e.x + FIELD_X + shake_shown_x(), e.y + FIELD_Y + shake_shown_y(), e.scale, e.angle,
+           e.image);
     if (blended) pf->SetBlendMode(BLEND_NONE, 0);
   }
 }

@@ -47,8 +47,7 @@ struct Preferences {
   bool operator==(const Preferences& o) const {
     return display == o.display && keys == o.keys && stick_dead_zone == o.stick_dead_zone &&
            show_frame_rate == o.show_frame_rate && readability == o.readability &&
-           language_chosen == o.language_chosen &&
-           (!language_chosen || language == o.language);
+           language_chosen == o.language_chosen && (!language_chosen || language == o.language);
   }
   bool operator!=(const Preferences& o) const { return !(*this == o); }
 };

@@ -128,8 +128,9 @@ TEST_F(ScreenshotTest, EachReadabilityChoiceChangesOnlyWhatItShould) {
     return sum;
   };
   const auto black = [](const std::vector<uint32_t>& pixels) {
-    return std::count_if(pixels.begin(), pixels.end(),
-                         [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 48; });
+    return std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) {
+      return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 48;
+    });
   };
   for (const Case& c : cases) {
     preferences.readability = Readability{};

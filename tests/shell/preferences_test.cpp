@@ -96,9 +96,9 @@ TEST(PreferencesText, WrongValuesKeepTheirDefaultsAndEveryOtherValueIsRead) {
   }
   // A dim between steps is read as the step below it, as the page would have set it.
   std::string problems;
-  EXPECT_EQ(parse_preferences("[display]\nbackground_dim = 33\n", problems)
-                .readability.background_dim,
-            30);
+  EXPECT_EQ(
+      parse_preferences("[display]\nbackground_dim = 33\n", problems).readability.background_dim,
+      30);
   EXPECT_EQ(problems, "");
 }
 
