@@ -101,7 +101,7 @@ void display_step() {
       if (toggle) flip(preferences.show_frame_rate);
       break;
     case DISPLAY_HITBOX:
-      if (toggle) flip(readable.hitbox_always);
+      if (toggle) flip(readable.always_show_hitbox);
       break;
     case DISPLAY_BACKGROUND_DIM:
       if (left || right) {
@@ -148,7 +148,7 @@ void display_step() {
   draw_text_row(DISPLAY_FRAME_RATE, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_FRAME_RATE,
                 tr("Frame rate"), on_off(preferences.show_frame_rate));
   draw_text_row(DISPLAY_HITBOX, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_HITBOX,
-                tr("Hitbox always shown"), on_off(readable.hitbox_always));
+                tr("Hitbox always shown"), on_off(readable.always_show_hitbox));
   char dim[16];
   snprintf(dim, sizeof dim, tr("%d %%"), readable.background_dim);
   draw_text_row(DISPLAY_BACKGROUND_DIM, ROWS_TOP, ROW_SPACING,

@@ -19,5 +19,5 @@ bool hit_marks_shown();
 // Darkens the field's background by the player's chosen share; nothing when none.
 void dim_field_background();
 
-// Bullets get a dark rim drawn under them.
+// Whether every bullet gets a dark rim drawn under it.
 bool bullets_outlined();

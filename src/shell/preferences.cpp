@@ -277,7 +277,7 @@ void read_display(Reader& in, Preferences& prefs) {
   in.boolean("display", "sharp_pixels", display.sharp_pixels);
   in.boolean("display", "show_frame_rate", prefs.show_frame_rate);
   Readability& r = prefs.readability;
-  in.boolean("display", "always_show_hitbox", r.hitbox_always);
+  in.boolean("display", "always_show_hitbox", r.always_show_hitbox);
   if (const std::optional<int> dim = in.integer("display", "background_dim", 0, BACKGROUND_DIM_MAX))
     r.background_dim = *dim - *dim % BACKGROUND_DIM_STEP;
   in.boolean("display", "reduce_flashing", r.reduce_flashing);
@@ -351,7 +351,7 @@ void put_known(const Preferences& prefs, toml::table& root) {
   display.insert("sharp_pixels", d.sharp_pixels);
   display.insert("show_frame_rate", prefs.show_frame_rate);
   const Readability& r = prefs.readability;
-  display.insert("always_show_hitbox", r.hitbox_always);
+  display.insert("always_show_hitbox", r.always_show_hitbox);
   display.insert("background_dim", r.background_dim);
   display.insert("reduce_flashing", r.reduce_flashing);
   display.insert("outline_bullets", r.outline_bullets);

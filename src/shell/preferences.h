@@ -24,12 +24,12 @@ constexpr int BACKGROUND_DIM_STEP = 5;
 // play, the random numbers and replays are the same whatever they are. The defaults draw the
 // field as it always was.
 struct Readability {
-  bool hitbox_always = false;    // the ship's hit marks shown without slow movement too
-  int background_dim = 0;        // percent, 0 to BACKGROUND_DIM_MAX in BACKGROUND_DIM_STEPs
-  bool reduce_flashing = false;  // the bomb's flash and the screen shake softened
-  bool outline_bullets = false;  // a dark rim around every bullet
+  bool always_show_hitbox = false;  // the ship's hit marks shown without slow movement too
+  int background_dim = 0;           // percent, 0 to BACKGROUND_DIM_MAX in BACKGROUND_DIM_STEPs
+  bool reduce_flashing = false;     // the bomb's flash and the screen shake softened
+  bool outline_bullets = false;     // a dark rim around every bullet
   bool operator==(const Readability& o) const {
-    return hitbox_always == o.hitbox_always && background_dim == o.background_dim &&
+    return always_show_hitbox == o.always_show_hitbox && background_dim == o.background_dim &&
            reduce_flashing == o.reduce_flashing && outline_bullets == o.outline_bullets;
   }
 };

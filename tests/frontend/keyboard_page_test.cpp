@@ -162,9 +162,9 @@ TEST_F(DisplayPageTest, ReadabilityChoicesChangeOnThePageAndAreSavedOnTheWayOut)
   };
   const Readability& r = preferences.readability;
   step(4, KEY_Z);
-  EXPECT_TRUE(r.hitbox_always);
+  EXPECT_TRUE(r.always_show_hitbox);
   step(4, KEY_LEFT);
-  EXPECT_FALSE(r.hitbox_always);
+  EXPECT_FALSE(r.always_show_hitbox);
   g.se_request[SE_SELECT] = 0;
   step(5, KEY_LEFT);
   EXPECT_EQ(r.background_dim, 0) << "none is as far down as it goes";

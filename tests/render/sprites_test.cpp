@@ -234,9 +234,9 @@ TEST_F(SpritesTest, SlowMarksShowEvenWhileTheShipBlinksOut) {
     g.player.invincible = c.invincible;
     screen.pad_alone = c.pad_word;
     g.key_hold[KEY_LSHIFT] = c.lshift;
-    preferences.readability.hitbox_always = c.always;
+    preferences.readability.always_show_hitbox = c.always;
     draw_ship();
-    preferences.readability.hitbox_always = false;
+    preferences.readability.always_show_hitbox = false;
     EXPECT_EQ(screen.of_image(assets.img_ship[3]).size(), c.ship ? 1u : 0u) << c.invincible;
     const std::vector<CentredDraw> marks = screen.of_image(assets.img_hit_mark);
     ASSERT_EQ(marks.size(), c.marks ? 2u : 0u) << c.invincible;
