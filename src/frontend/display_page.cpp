@@ -1,5 +1,6 @@
-// Options > Display: the window's scale, fullscreen, sharp pixels and the frame-rate counter.
-// Each change shows at once; leaving the page saves them in settings.toml.
+// Options > Display: the window's scale, fullscreen, sharp pixels, the frame-rate counter and the
+// choices that make a busy field easier to read. Each change shows at once; leaving the page
+// saves them in settings.toml.
 #include <algorithm>
 #include <cstdio>
 
@@ -21,13 +22,17 @@ enum DisplayItem {
   DISPLAY_FULLSCREEN,
   DISPLAY_SHARP,
   DISPLAY_FRAME_RATE,
+  DISPLAY_HITBOX,
+  DISPLAY_BACKGROUND_DIM,
+  DISPLAY_REDUCE_FLASHING,
+  DISPLAY_OUTLINE_BULLETS,
   DISPLAY_BACK,
   DISPLAY_ITEMS
 };
 
-constexpr int ROWS_TOP = 120;
-constexpr int ROW_SPACING = 52;
-constexpr int BACK_ROW = 5;  // the back item stands apart, below the settings
+constexpr int ROWS_TOP = 56;
+constexpr int ROW_SPACING = 38;
+constexpr int BACK_ROW = DISPLAY_BACK + 1;  // the back item stands apart, below the settings
 
 // The window's whole-multiple scale: the largest its size holds (at least 1).
 int scale_of(const DisplaySettings& d) {
@@ -38,6 +43,16 @@ void apply(const DisplaySettings& d) {
   preferences.display = d;
   pf->SetDisplaySettings(d);
   request_se(SE_SELECT);
+}
+
+// A readability choice that is on or off: any change turns it over.
+void flip(bool& setting) {
+  setting = !setting;
+  request_se(SE_SELECT);
+}
+
+const char* on_off(bool setting) {
+  return setting ? tr("On") : tr("Off");
 }
 
 void leave() {
@@ -55,6 +70,7 @@ void display_step() {
   if (d.window_w == 0) d = preferences.display;
   const bool left = left_pressed(), right = right_pressed();
   const bool toggle = left || right || confirm_pressed();
+  Readability& readable = preferences.readability;
 
   switch (g.menu_cursor) {
     case DISPLAY_SCALE:
@@ -82,10 +98,26 @@ void display_step() {
       }
       break;
     case DISPLAY_FRAME_RATE:
-      if (toggle) {
-        preferences.show_frame_rate = !preferences.show_frame_rate;
-        request_se(SE_SELECT);
+      if (toggle) flip(preferences.show_frame_rate);
+      break;
+    case DISPLAY_HITBOX:
+      if (toggle) flip(readable.always_show_hitbox);
+      break;
+    case DISPLAY_BACKGROUND_DIM:
+      if (left || right) {
+        const int step = right ? BACKGROUND_DIM_STEP : -BACKGROUND_DIM_STEP;
+        const int dim = std::clamp(readable.background_dim + step, 0, BACKGROUND_DIM_MAX);
+        if (dim != readable.background_dim) {
+          readable.background_dim = dim;
+          request_se(SE_SELECT);
+        }
       }
+      break;
+    case DISPLAY_REDUCE_FLASHING:
+      if (toggle) flip(readable.reduce_flashing);
+      break;
+    case DISPLAY_OUTLINE_BULLETS:
+      if (toggle) flip(readable.outline_bullets);
       break;
     default:
       if (confirm_pressed()) {
@@ -110,11 +142,23 @@ void display_step() {
   draw_text_row(DISPLAY_SCALE, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_SCALE,
                 tr("Window scale"), size);
   draw_text_row(DISPLAY_FULLSCREEN, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_FULLSCREEN,
-                tr("Fullscreen"), d.fullscreen ? tr("On") : tr("Off"));
+                tr("Fullscreen"), on_off(d.fullscreen));
   draw_text_row(DISPLAY_SHARP, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_SHARP,
-                tr("Sharp pixels"), d.sharp_pixels ? tr("On") : tr("Off"));
+                tr("Sharp pixels"), on_off(d.sharp_pixels));
   draw_text_row(DISPLAY_FRAME_RATE, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_FRAME_RATE,
-                tr("Frame rate"), preferences.show_frame_rate ? tr("On") : tr("Off"));
+                tr("Frame rate"), on_off(preferences.show_frame_rate));
+  draw_text_row(DISPLAY_HITBOX, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_HITBOX,
+                tr("Hitbox always shown"), on_off(readable.always_show_hitbox));
+  char dim[16];
+  snprintf(dim, sizeof dim, tr("%d %%"), readable.background_dim);
+  draw_text_row(DISPLAY_BACKGROUND_DIM, ROWS_TOP, ROW_SPACING,
+                g.menu_cursor == DISPLAY_BACKGROUND_DIM, tr("Background dim"), dim);
+  draw_text_row(DISPLAY_REDUCE_FLASHING, ROWS_TOP, ROW_SPACING,
+                g.menu_cursor == DISPLAY_REDUCE_FLASHING, tr("Reduce flashing"),
+                on_off(readable.reduce_flashing));
+  draw_text_row(DISPLAY_OUTLINE_BULLETS, ROWS_TOP, ROW_SPACING,
+                g.menu_cursor == DISPLAY_OUTLINE_BULLETS, tr("Outlined bullets"),
+                on_off(readable.outline_bullets));
   draw_text_row(BACK_ROW, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_BACK, tr("Back"),
                 nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "render/field.h"
+#include "render/readability.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 
@@ -23,15 +24,15 @@ void clip_to_screen() {
 void draw_stage_background() {
   clip_to_field();
   const int s = g.global_frame % STAGE_BACK_PERIOD;
-  const int x = FIELD_X + g.shake_dx;
-  pf->DrawImage(x, s - (STAGE_BACK_PERIOD - FIELD_Y) + g.shake_dy, assets.img_back, 0);
-  pf->DrawImage(x, s + FIELD_Y + g.shake_dy, assets.img_back, 0);
+  const int x = FIELD_X + shake_shown_x();
+  pf->DrawImage(x, s - (STAGE_BACK_PERIOD - FIELD_Y) + shake_shown_y(), assets.img_back, 0);
+  pf->DrawImage(x, s + FIELD_Y + shake_shown_y(), assets.img_back, 0);
   clip_to_screen();
 }
 
 void draw_spell_background() {
   clip_to_field();
-  pf->DrawImageF(static_cast<float>(FIELD_X + g.shake_dx), static_cast<float>(FIELD_Y + g.shake_dy),
-                 assets.img_back_fixed, 1);
+  pf->DrawImageF(static_cast<float>(FIELD_X + shake_shown_x()),
+                 static_cast<float>(FIELD_Y + shake_shown_y()), assets.img_back_fixed, 1);
   clip_to_screen();
 }

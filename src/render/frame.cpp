@@ -5,6 +5,7 @@
 #include "render/backgrounds.h"
 #include "render/hud.h"
 #include "render/hud_layout.h"
+#include "render/readability.h"
 #include "render/render.h"
 #include "render/sprites.h"
 #include "shell/assets.h"
@@ -57,6 +58,7 @@ void draw_play_frame() {
   } else {
     draw_stage_background();
   }
+  dim_field_background();
   draw_effects(EFFECT_ENEMY_SPARK);
   undim();
   draw_effects(EFFECT_HIT_SPARK);

@@ -43,7 +43,8 @@ const std::vector<std::pair<const char*, std::vector<const char*>>>& known_entri
   static const std::vector<std::pair<const char*, std::vector<const char*>>> known = {
       {"display",
        {"window_width", "window_height", "window_x", "window_y", "fullscreen", "sharp_pixels",
-        "show_frame_rate"}},
+        "show_frame_rate", "always_show_hitbox", "background_dim", "reduce_flashing",
+        "outline_bullets"}},
       {"keyboard", {ACTION_NAMES, ACTION_NAMES + KEY_ACTIONS}},
       {"joypad", {"stick_dead_zone"}},
       {"language", {"code"}}};
@@ -257,7 +258,8 @@ struct Reader {
   }
 };
 
-void read_display(Reader& in, DisplaySettings& display, bool& show_frame_rate) {
+void read_display(Reader& in, Preferences& prefs) {
+  DisplaySettings& display = prefs.display;
   const std::optional<int> w = in.integer("display", "window_width", SCREEN_W / 2, WINDOW_SIDE_MAX);
   const std::optional<int> h =
       in.integer("display", "window_height", SCREEN_H / 2, WINDOW_SIDE_MAX);
@@ -273,7 +275,13 @@ void read_display(Reader& in, DisplaySettings& display, bool& show_frame_rate) {
   }
   in.boolean("display", "fullscreen", display.fullscreen);
   in.boolean("display", "sharp_pixels", display.sharp_pixels);
-  in.boolean("display", "show_frame_rate", show_frame_rate);
+  in.boolean("display", "show_frame_rate", prefs.show_frame_rate);
+  Readability& r = prefs.readability;
+  in.boolean("display", "always_show_hitbox", r.always_show_hitbox);
+  if (const std::optional<int> dim = in.integer("display", "background_dim", 0, BACKGROUND_DIM_MAX))
+    r.background_dim = *dim - *dim % BACKGROUND_DIM_STEP;
+  in.boolean("display", "reduce_flashing", r.reduce_flashing);
+  in.boolean("display", "outline_bullets", r.outline_bullets);
 }
 
 void read_keyboard(Reader& in, KeyLayout& keys) {
@@ -342,6 +350,11 @@ void put_known(const Preferences& prefs, toml::table& root) {
   display.insert("fullscreen", d.fullscreen);
   display.insert("sharp_pixels", d.sharp_pixels);
   display.insert("show_frame_rate", prefs.show_frame_rate);
+  const Readability& r = prefs.readability;
+  display.insert("always_show_hitbox", r.always_show_hitbox);
+  display.insert("background_dim", r.background_dim);
+  display.insert("reduce_flashing", r.reduce_flashing);
+  display.insert("outline_bullets", r.outline_bullets);
   toml::table& keyboard = section("keyboard");
   for (int a = 0; a < KEY_ACTIONS; ++a) {
     const char* name = key_name(prefs.keys.key[a]);
@@ -366,7 +379,7 @@ Preferences parse_preferences(const std::string& text, std::string& problems,
   const toml::table root = parse_mending(text, mended);
   Reader in{root, mended, {}};
   in.unknown_keys();
-  read_display(in, prefs.display, prefs.show_frame_rate);
+  read_display(in, prefs);
   read_keyboard(in, prefs.keys);
   if (const std::optional<int> zone =
           in.integer("joypad", "stick_dead_zone", DEAD_ZONE_MIN, DEAD_ZONE_MAX))

@@ -16,19 +16,38 @@ constexpr int DEAD_ZONE_MAX = 75;
 constexpr int DEAD_ZONE_STEP = 5;
 constexpr int DEAD_ZONE_DEFAULT = 25;
 
+// How far the play field's background may be darkened, in percent, so bullets stand out.
+constexpr int BACKGROUND_DIM_MAX = 75;
+constexpr int BACKGROUND_DIM_STEP = 5;
+
+// Drawing choices that make a busy field easier to read. They only change how a frame is drawn:
+// play, the random numbers and replays are the same whatever they are. The defaults draw the
+// field as it always was.
+struct Readability {
+  bool always_show_hitbox = false;  // the ship's hit marks shown without slow movement too
+  int background_dim = 0;           // percent, 0 to BACKGROUND_DIM_MAX in BACKGROUND_DIM_STEPs
+  bool reduce_flashing = false;     // the bomb's flash and the screen shake softened
+  bool outline_bullets = false;     // a dark rim around every bullet
+  bool operator==(const Readability& o) const {
+    return always_show_hitbox == o.always_show_hitbox && background_dim == o.background_dim &&
+           reduce_flashing == o.reduce_flashing && outline_bullets == o.outline_bullets;
+  }
+};
+
 struct Preferences {
   DisplaySettings display;
   KeyLayout keys = default_key_layout();
   int stick_dead_zone = DEAD_ZONE_DEFAULT;
   // The frame-rate counter under the play field.
   bool show_frame_rate = true;
+  Readability readability;
   // The language the player chose under Options; none follows the desktop's.
   bool language_chosen = false;
   Language language = Language::ENGLISH;
   bool operator==(const Preferences& o) const {
     return display == o.display && keys == o.keys && stick_dead_zone == o.stick_dead_zone &&
-           show_frame_rate == o.show_frame_rate && language_chosen == o.language_chosen &&
-           (!language_chosen || language == o.language);
+           show_frame_rate == o.show_frame_rate && readability == o.readability &&
+           language_chosen == o.language_chosen && (!language_chosen || language == o.language);
   }
   bool operator!=(const Preferences& o) const { return !(*this == o); }
 };

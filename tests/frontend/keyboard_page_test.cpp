@@ -135,8 +135,8 @@ TEST_F(DisplayPageTest, FullscreenSharpPixelsAndFrameRateToggleAndAreSavedOnTheW
   fake.calls.clear();
   display_step();
   EXPECT_FALSE(preferences.show_frame_rate);
-  EXPECT_EQ(fake.count("DrawText 100 290 Frame rate "), 1);
-  EXPECT_EQ(fake.count("DrawText 300 290 Off "), 1);
+  EXPECT_EQ(fake.count("DrawText 100 184 Frame rate "), 1);
+  EXPECT_EQ(fake.count("DrawText 300 184 Off "), 1);
   EXPECT_FALSE(work.exists("settings.toml")) << "saved as the page is left";
   release_all();
   press_key(KEY_X);
@@ -147,6 +147,46 @@ TEST_F(DisplayPageTest, FullscreenSharpPixelsAndFrameRateToggleAndAreSavedOnTheW
   EXPECT_NE(text.find("fullscreen = true"), std::string::npos) << text;
   EXPECT_NE(text.find("sharp_pixels = true"), std::string::npos) << text;
   EXPECT_NE(text.find("show_frame_rate = false"), std::string::npos) << text;
+}
+
+// The readability rows: the three that are on or off turn over with any change; the background
+// dim steps by 5 % between none and 75 %. Nothing is saved until the page is left.
+TEST_F(DisplayPageTest, ReadabilityChoicesChangeOnThePageAndAreSavedOnTheWayOut) {
+  const auto step = [&](int row, int code) {
+    g.func_state = SCENE_DISPLAY;
+    g.menu_cursor = row;
+    release_all();
+    fake.calls.clear();
+    press_key(code);
+    display_step();
+  };
+  const Readability& r = preferences.readability;
+  step(4, KEY_Z);
+  EXPECT_TRUE(r.always_show_hitbox);
+  step(4, KEY_LEFT);
+  EXPECT_FALSE(r.always_show_hitbox);
+  g.se_request[SE_SELECT] = 0;
+  step(5, KEY_LEFT);
+  EXPECT_EQ(r.background_dim, 0) << "none is as far down as it goes";
+  EXPECT_EQ(g.se_request[SE_SELECT], 0) << "and nothing changed to sound for";
+  for (int i = 0; i < 20; ++i) step(5, KEY_RIGHT);
+  EXPECT_EQ(r.background_dim, BACKGROUND_DIM_MAX);
+  step(5, KEY_LEFT);
+  EXPECT_EQ(r.background_dim, 70);
+  EXPECT_EQ(fake.count("DrawText 100 260 Background dim "), 1);
+  EXPECT_EQ(fake.count("DrawText 300 260 70 % "), 1);
+  step(6, KEY_RIGHT);
+  EXPECT_TRUE(r.reduce_flashing);
+  step(7, KEY_Z);
+  EXPECT_TRUE(r.outline_bullets);
+  EXPECT_FALSE(work.exists("settings.toml"));
+  step(7, KEY_X);
+  EXPECT_EQ(g.func_state, SCENE_OPTIONS);
+  const std::vector<unsigned char> bytes = work.read("settings.toml");
+  const std::string text(bytes.begin(), bytes.end());
+  for (const char* entry : {"always_show_hitbox = false", "background_dim = 70",
+                            "reduce_flashing = true", "outline_bullets = true"})
+    EXPECT_NE(text.find(entry), std::string::npos) << entry << " in " << text;
 }
 
 // Left and Right on the window scale step by one whole multiple of 640 x 480, from 1x up to the

@@ -216,11 +216,16 @@ TEST_F(FrameTest, DrawingLeavesTheGameRecordAsItWas) {
   fill_field();
   g.boss_entry_frame[1] = 3550;
   g.stage_frame = 3550;
+  g.shake_dx = 9;  // the readability choices soften the shake as drawn, never in the record
   static Game before;
-  for (int cnt : {300, 336}) {
-    g.boss_cnt = cnt;
-    std::memcpy(&before, &g, sizeof(Game));
-    draw_play_frame();
-    EXPECT_EQ(std::memcmp(&before, &g, sizeof(Game)), 0) << cnt;
+  for (const Readability& chosen : {Readability{}, Readability{true, 50, true, true}}) {
+    preferences.readability = chosen;
+    for (int cnt : {300, 336}) {
+      g.boss_cnt = cnt;
+      std::memcpy(&before, &g, sizeof(Game));
+      draw_play_frame();
+      EXPECT_EQ(std::memcmp(&before, &g, sizeof(Game)), 0) << cnt;
+    }
   }
+  preferences.readability = Readability{};
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "player/effects.h"
 #include "render/render_test.h"
 #include "shell/input.h"
+#include "shell/preferences.h"
 #include "shell/settings.h"
 
 using SpritesTest = RenderTest;
@@ -211,6 +213,7 @@ TEST_F(SpritesTest, SlowMarksShowEvenWhileTheShipBlinksOut) {
   struct Case {
     int invincible, pad_word, lshift;
     bool ship, marks;
+    bool always = false;  // the player asked for them all the time (Options > Display)
   };
   const Case cases[] = {
       {0, 0, 0, true, false},
@@ -219,6 +222,8 @@ TEST_F(SpritesTest, SlowMarksShowEvenWhileTheShipBlinksOut) {
       {4, 0, 5, true, true},
       {7, 1 << 9, 0, false, true},
       {7, 1 << 8, 0, false, false},  // another button is not the slow button
+      {0, 0, 0, true, true, true},
+      {1, 0, 0, false, true, true},
   };
   g.player.x = 192;
   g.player.y = 336;
@@ -229,7 +234,9 @@ TEST_F(SpritesTest, SlowMarksShowEvenWhileTheShipBlinksOut) {
     g.player.invincible = c.invincible;
     screen.pad_alone = c.pad_word;
     g.key_hold[KEY_LSHIFT] = c.lshift;
+    preferences.readability.always_show_hitbox = c.always;
     draw_ship();
+    preferences.readability.always_show_hitbox = false;
     EXPECT_EQ(screen.of_image(assets.img_ship[3]).size(), c.ship ? 1u : 0u) << c.invincible;
     const std::vector<CentredDraw> marks = screen.of_image(assets.img_hit_mark);
     ASSERT_EQ(marks.size(), c.marks ? 2u : 0u) << c.invincible;
@@ -260,4 +267,73 @@ TEST_F(SpritesTest, EffectsOfOneLayerSwitchBlendingAroundThemselves) {
       "DrawImageRotatedF 72.000 56.000 1.0000 0.0000 504 1 0",
   };
   EXPECT_EQ(screen.calls, expected);
+}
+
+// Less flashing: the shaking layers move a quarter as far and the bomb's picture is a third as
+// opaque; the sparks and the record's own offsets stay as play set them.
+TEST_F(SpritesTest, ReducedFlashingSoftensTheShakeAndTheBombFlashOnly) {
+  g.shake_dx = 10;
+  g.shake_dy = -7;
+  g.player.x = 50;
+  g.player.y = 60;
+  g.effect[0] = {1, 0, EFFECT_BOMB, 601, EFFECT_BLEND_ALPHA, 255, 20.0, 20.0, 1.0, 0.0};
+  g.effect[1] = {1, 0, EFFECT_BOSS_SPARK, 602, EFFECT_BLEND_ADD, 200, 20.0, 20.0, 1.0, 0.0};
+  struct Case {
+    bool reduced;
+    double ship_x, ship_y;
+    std::string bomb_blend, spark_blend;  // the platform's modes: 1 alpha, 2 additive
+  };
+  const Case cases[] = {
+      {false, 92, 69, "SetBlendMode 1 255", "SetBlendMode 2 200"},
+      {true, 84, 75, "SetBlendMode 1 85", "SetBlendMode 2 200"},
+  };
+  for (const Case& c : cases) {
+    screen.calls.clear();
+    screen.centred.clear();
+    preferences.readability.reduce_flashing = c.reduced;
+    draw_ship();
+    draw_effects(EFFECT_BOMB);
+    draw_effects(EFFECT_BOSS_SPARK);
+    preferences.readability.reduce_flashing = false;
+    const std::vector<CentredDraw> ship = screen.of_image(assets.img_ship[0]);
+    ASSERT_EQ(ship.size(), 1u);
+    EXPECT_DOUBLE_EQ(ship[0].x, c.ship_x) << c.reduced;
+    EXPECT_DOUBLE_EQ(ship[0].y, c.ship_y) << c.reduced;
+    EXPECT_EQ(screen.matching("SetBlendMode"),
+              (std::vector<std::string>{c.bomb_blend, "SetBlendMode 0 0", c.spark_blend,
+                                        "SetBlendMode 0 0"}))
+        << c.reduced;
+    EXPECT_EQ(g.shake_dx, 10);
+    EXPECT_EQ(g.shake_dy, -7);
+  }
+}
+
+// Outlined, every bullet's dark rim comes first, all of them, then the bullets at the frame's
+// brightness (dimmed during the hit window).
+TEST_F(SpritesTest, OutlinedBulletsDrawEveryRimBlackBeforeAnyBullet) {
+  g.bullet_group[0].flag = 1;
+  g.bullet_group[0].bullet[0] = {1, 1, 0, 2, 0, 0, 70.0, 80.0, 0.0, 0.0};
+  g.boss_group.flag = 1;
+  g.boss_group.bullet[0] = {1, 0, 0, 4, 0, 0, 90.0, 100.0, 0.0, 0.0};
+  const std::string enemy = std::to_string(assets.img_bullet[1][2]);
+  const std::string boss = std::to_string(assets.img_bullet[0][4]);
+  for (int bright : {255, 80}) {
+    screen.calls.clear();
+    g.bright_level = bright;
+    preferences.readability.outline_bullets = true;
+    draw_bullets();
+    preferences.readability.outline_bullets = false;
+    const std::string back = std::to_string(bright);
+    const std::vector<std::string> expected = {
+        "SetFilterMode 1",
+        "SetDrawBrightness 0 0 0",
+        "DrawImageRotatedF 102.000 96.000 1.3000 1.5708 " + enemy + " 1 0",
+        "DrawImageRotatedF 122.000 116.000 1.3000 1.5708 " + boss + " 1 0",
+        "SetDrawBrightness " + back + " " + back + " " + back,
+        "DrawImageRotatedF 102.000 96.000 1.0000 1.5708 " + enemy + " 1 0",
+        "DrawImageRotatedF 122.000 116.000 1.0000 1.5708 " + boss + " 1 0",
+        "SetFilterMode 0",
+    };
+    EXPECT_EQ(screen.calls, expected) << bright;
+  }
 }

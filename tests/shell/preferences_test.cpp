@@ -23,6 +23,7 @@ Preferences changed_preferences() {
   p.keys.key[ACTION_SLOW] = KEY_D;
   p.stick_dead_zone = 40;
   p.show_frame_rate = false;
+  p.readability = Readability{true, 45, true, true};
   p.language_chosen = true;
   p.language = Language::JAPANESE;
   return p;
@@ -77,6 +78,9 @@ TEST(PreferencesText, WrongValuesKeepTheirDefaultsAndEveryOtherValueIsRead) {
       {"[display]\nsharp_pixels = true\n[keyboard]\nshot = \"NoSuchKey\"\n", "keyboard.shot"},
       {"[display]\nsharp_pixels = true\n[keyboard]\nshot = \"X\"\n", "two actions"},
       {"[display]\nsharp_pixels = true\n[language]\ncode = \"fr\"\n", "language.code"},
+      {"[display]\nsharp_pixels = true\nbackground_dim = 80\n", "display.background_dim"},
+      {"[display]\nsharp_pixels = true\nbackground_dim = -5\n", "display.background_dim"},
+      {"[display]\nsharp_pixels = true\noutline_bullets = 1\n", "display.outline_bullets"},
   };
   for (const Case& c : cases) {
     std::string problems;
@@ -88,7 +92,14 @@ TEST(PreferencesText, WrongValuesKeepTheirDefaultsAndEveryOtherValueIsRead) {
     EXPECT_TRUE(p.keys == default_key_layout()) << c.text;
     EXPECT_EQ(p.stick_dead_zone, DEAD_ZONE_DEFAULT) << c.text;
     EXPECT_FALSE(p.language_chosen) << c.text;
+    EXPECT_TRUE(p.readability == Readability{}) << c.text;
   }
+  // A dim between steps is read as the step below it, as the page would have set it.
+  std::string problems;
+  EXPECT_EQ(
+      parse_preferences("[display]\nbackground_dim = 33\n", problems).readability.background_dim,
+      30);
+  EXPECT_EQ(problems, "");
 }
 
 // What TOML cannot take costs only what it touches: a line it cannot read, a key or a section
