@@ -1,6 +1,5 @@
 #include "platform/platform.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/utf8.h"
@@ -27,16 +26,6 @@ int Platform::DebugPrint(const char* format, ...) {
 
 int fixed_text_width(const char* text) {
   if (text == nullptr) return 0;
-  int widest = 0, line = 0;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p != 0) {
-    const uint32_t code = next_code_point(p);
-    if (code == '\n') {
-      line = 0;
-      continue;
-    }
-    line += code < 0x80 ? FIXED_CHAR_W : 2 * FIXED_CHAR_W;
-    widest = std::max(widest, line);
-  }
-  return widest;
+  return widest_line(text,
+                     [](uint32_t code) { return code < 0x80 ? FIXED_CHAR_W : 2 * FIXED_CHAR_W; });
 }

@@ -3,7 +3,6 @@
 // that changes every frame ("FPS:59.9") costs only quads in the sprite batch.
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/sdl/sdl_backend.h"
@@ -156,19 +155,10 @@ int SdlPlatform::DrawText(int x, int y, const char* text, unsigned color, unsign
 int SdlPlatform::TextWidth(const char* text) {
   if (text == nullptr) return 0;
   if (!fonts_ready()) return fixed_text_width(text);
-  int widest = 0, pen_x = 0;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p != 0) {
-    const uint32_t code = next_code_point(p);
-    if (code == '\n') {
-      pen_x = 0;
-      continue;
-    }
+  return widest_line(text, [this](uint32_t code) {
     const auto known = text_.plain_glyphs.find(code);
-    pen_x += known != text_.plain_glyphs.end() ? known->second.advance : advance(code);
-    widest = std::max(widest, pen_x);
-  }
-  return widest;
+    return known != text_.plain_glyphs.end() ? known->second.advance : advance(code);
+  });
 }
 
 int SdlPlatform::DebugText(const char* text) {
