@@ -8,6 +8,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
+#include "frontend/text_fit.h"
 #include "platform/key_layout.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
@@ -25,17 +26,20 @@ std::string replays_folder = "replays";
 
 namespace {
 
-constexpr int ROWS_SHOWN = 14;
+// The rows end above the two lines of the reason under them.
+constexpr int ROWS_SHOWN = 12;
 constexpr int LIST_TOP = 80;
 constexpr int ROW_H = 26;
 constexpr int LIST_X = 30;
 constexpr int DIFFICULTY_X = 200;
 constexpr int ENDING_X = 280;
 constexpr int LENGTH_X = 566;
+// Words end this far before the next column.
+constexpr int COLUMN_GAP = 8;
 constexpr int BAR_ABOVE_TEXT = 14;
 constexpr int DIM_LEVEL = 160;
 constexpr int QUESTION_TOP = 160, QUESTION_BOTTOM = 310;
-constexpr int REASON_Y = 430, HINT_Y = 456;
+constexpr int REASON_Y = 404, REASON_LINES = 2, REASON_LINE_H = 24, HINT_Y = 456;
 
 enum DeleteItem { DELETE_YES, DELETE_NO };
 
@@ -86,15 +90,43 @@ const char* whole_game_end(ReplayEnd end) {
   }
 }
 
+// A practice's words: the part's name, then how it ended.
+void practice_ending_text(const ReplayEntry& e, const char* part_name, char* out, size_t size) {
+  const char* how = e.end == ReplayEnd::PracticeEnd && e.practice_result != RESULT_NONE
+                        ? practice_result_words(e.practice_result)
+                        : practice_cut_short(e.end);
+  snprintf(out, size, tr("Practice, %s: %s"), part_name, how);
+}
+
+// How the play ended, in `width` pixels: a practice's part name gives way first, so that how
+// it ended stays whole.
+void fitted_ending_text(const ReplayEntry& e, int width, char* out, size_t size) {
+  replay_ending_text(e, out, size);
+  if (e.practice.part == NOT_PRACTICE || pf->TextWidth(out) <= width) return;
+  char name[PART_NAME_SIZE], fitted[PART_NAME_SIZE];
+  practice_part_name(e.practice.part, name, sizeof name);
+  practice_ending_text(e, "", out, size);
+  shorten_to_fit(name, width - pf->TextWidth(out), fitted, sizeof fitted);
+  practice_ending_text(e, fitted, out, size);
+}
+
+// Words in the column from `x` to `next_x` (the next column's start or the screen's edge).
+void draw_cell(int x, int next_x, int y, const char* text, unsigned color) {
+  draw_fitted_text(x, y, next_x - x - COLUMN_GAP, text, color);
+}
+
 void draw_row(const ReplayEntry& e, int y) {
   char text[200];
+  const unsigned white = assets.color_white;
   switch (e.state) {
     case ReplayState::Playable:
-      pf->DrawText(LIST_X, y, e.when.c_str(), assets.color_white);
-      pf->DrawText(DIFFICULTY_X, y, difficulty_name(e.difficulty), assets.color_white);
-      replay_ending_text(e, text, sizeof text);
-      pf->DrawText(ENDING_X, y, text, assets.color_white);
-      pf->DrawText(LENGTH_X, y, replay_length_text(e.played).c_str(), assets.color_white);
+      draw_cell(LIST_X, DIFFICULTY_X, y, e.when.c_str(), white);
+      draw_cell(DIFFICULTY_X, ENDING_X, y, difficulty_name(e.difficulty), white);
+      fitted_ending_text(e, LENGTH_X - ENDING_X - COLUMN_GAP, text, sizeof text);
+      draw_cell(ENDING_X, LENGTH_X, y, text, white);
+      // The longest a recording runs (310:41:21) fits to the screen's edge.
+      draw_fitted_text(LENGTH_X, y, SCREEN_W - LENGTH_X, replay_length_text(e.played).c_str(),
+                       white);
       break;
     case ReplayState::OtherVersion:
       if (e.game_version.empty()) {
@@ -102,17 +134,18 @@ void draw_row(const ReplayEntry& e, int y) {
       } else {
         snprintf(text, sizeof text, tr("cannot be played: version %s"), e.game_version.c_str());
       }
-      pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
-      pf->DrawText(DIFFICULTY_X, y, text, grey_text());
       break;
     case ReplayState::Damaged:
-      pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
-      pf->DrawText(DIFFICULTY_X, y, tr("damaged"), grey_text());
+      snprintf(text, sizeof text, "%s", tr("damaged"));
       break;
     case ReplayState::Differs:
-      pf->DrawText(LIST_X, y, e.when.c_str(), grey_text());
-      pf->DrawText(DIFFICULTY_X, y, tr("does not play as recorded"), grey_text());
+      snprintf(text, sizeof text, "%s", tr("does not play as recorded"));
       break;
+  }
+  if (e.state != ReplayState::Playable) {
+    // A row that cannot be watched says why from the difficulty's column to the screen's edge.
+    draw_cell(LIST_X, DIFFICULTY_X, y, e.when.c_str(), grey_text());
+    draw_cell(DIFFICULTY_X, SCREEN_W - LIST_X + COLUMN_GAP, y, text, grey_text());
   }
 }
 
@@ -121,7 +154,8 @@ void draw_reason(const ReplayEntry& e) {
   if (e.state == ReplayState::Playable || e.reason.empty()) return;
   char text[400];
   snprintf(text, sizeof text, tr("Cannot be watched: %s"), e.reason.c_str());
-  pf->DrawText(LIST_X, REASON_Y, text, grey_text());
+  draw_wrapped_text(LIST_X, REASON_Y, SCREEN_W - 2 * LIST_X, REASON_LINE_H, REASON_LINES, text,
+                    grey_text());
 }
 
 // The hint names the keys that act here: Z and X always do; delete is on the Slow key as bound.
@@ -168,11 +202,7 @@ void delete_question() {
 void replay_ending_text(const ReplayEntry& e, char* out, size_t size) {
   if (e.practice.part != NOT_PRACTICE) {
     char name[PART_NAME_SIZE];
-    const char* how = e.end == ReplayEnd::PracticeEnd && e.practice_result != RESULT_NONE
-                          ? practice_result_words(e.practice_result)
-                          : practice_cut_short(e.end);
-    snprintf(out, size, tr("Practice, %s: %s"),
-             practice_part_name(e.practice.part, name, sizeof name), how);
+    practice_ending_text(e, practice_part_name(e.practice.part, name, sizeof name), out, size);
     return;
   }
   if (e.end == ReplayEnd::GameOver && e.end_place_known) {

@@ -53,6 +53,7 @@ class NullPlatform : public Platform {
     return 0xFF000000u | static_cast<unsigned>((r & 255) << 16 | (g & 255) << 8 | (b & 255));
   }
   int DrawText(int, int, const char*, unsigned, unsigned) override { return 0; }
+  int TextWidth(const char* text) override { return fixed_text_width(text); }
   int LoadSound(const char*, int) override { return INVALID_HANDLE; }
   int SetSoundLoadMode(int) override { return 0; }
   int PlaySound(int, int, int) override { return -1; }

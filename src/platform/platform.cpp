@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/utf8.h"
+
 Platform* pf = nullptr;
 
 int Platform::DrawTextFormat(int x, int y, unsigned color, const char* format, ...) {
@@ -20,4 +22,10 @@ int Platform::DebugPrint(const char* format, ...) {
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
   return DebugText(text);
+}
+
+int fixed_text_width(const char* text) {
+  if (text == nullptr) return 0;
+  return widest_line(text,
+                     [](uint32_t code) { return code < 0x80 ? FIXED_CHAR_W : 2 * FIXED_CHAR_W; });
 }

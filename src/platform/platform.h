@@ -131,6 +131,9 @@ class Platform {
   virtual int DrawText(int x, int y, const char* text, unsigned color, unsigned edge_color = 0) = 0;
   int DrawTextFormat(int x, int y, unsigned color, const char* format, ...)
       __attribute__((format(printf, 5, 6)));
+  // How many pixels wide DrawText draws `text` in the default font (its widest line; the edge
+  // left out), so the screens can fit their words to their columns.
+  virtual int TextWidth(const char* text) = 0;
 
   // Sound.
   virtual int LoadSound(const char* path, int buffer_count) = 0;
@@ -152,6 +155,12 @@ class Platform {
   int DebugPrint(const char* format, ...) __attribute__((format(printf, 2, 3)));
   virtual int DebugText(const char* text) = 0;
 };
+
+// The text width of a platform without a font: FIXED_CHAR_W pixels for each one-byte character
+// and twice that for any other (a Japanese character is about as wide as it is tall), the widest
+// line of several. Tests measure with it so that their fitting does not depend on a font.
+constexpr int FIXED_CHAR_W = 8;
+int fixed_text_width(const char* text);
 
 // The platform the game runs on; set by each program's main() before the game starts.
 extern Platform* pf;

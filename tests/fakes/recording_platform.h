@@ -134,6 +134,8 @@ class RecordingPlatform : public Platform {
   int DrawText(int x, int y, const char* text, unsigned color, unsigned edge) override {
     return log("DrawText %d %d %s %u %u", x, y, text, color, edge);
   }
+  // Measured by the fixed rule, so what fits is the same on every machine.
+  int TextWidth(const char* text) override { return fixed_text_width(text); }
   int LoadSound(const char* path, int buffers) override {
     log("LoadSound %s %d", path, buffers);
     return missing_files.count(path) ? INVALID_HANDLE : next_handle++;

@@ -1,6 +1,7 @@
 // The SDL platform: what a draw leaves on the presented picture, headless and in a real window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -311,6 +312,27 @@ TEST_P(SdlDrawing, TextRendersIncludingJapaneseAndItsEdge) {
   EXPECT_GT(white_in_kanji, 30) << "the three kanji are drawn";
   EXPECT_GT(white_in_latin, 30);
   EXPECT_GT(red, 30) << "the edge is drawn";
+}
+
+// The measured width ends where the pen stops after the last letter of the widest line: the ink
+// of its last letter ends inside it, a little before at most.
+TEST_P(SdlDrawing, TextWidthCoversTheWidestLineAsDrawn) {
+  const char* const texts[] = {"Zentarok", "再生できません", "ab\nWWWWWW\nc", "1:23…"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    fill_screen(0, 0, 0);
+    ASSERT_EQ(p.DrawText(10, 10, text, p.GetColorValue(255, 255, 255)), 0);
+    EXPECT_EQ(p.PresentFrame(), 0);
+    int right = -1;
+    for (int y = 5; y < 90; ++y)
+      for (int x = 10; x < SCREEN_W; ++x)
+        if (pixel(x, y).r > 100) right = std::max(right, x);
+    const int width = p.TextWidth(text);
+    EXPECT_LT(right, 10 + width);
+    EXPECT_GE(right, 10 + width - 6);
+  }
+  EXPECT_EQ(p.TextWidth(""), 0);
+  EXPECT_LT(p.TextWidth("ab\nWWW"), p.TextWidth("abWWW")) << "the widest line, not the sum";
 }
 
 TEST_P(SdlDrawing, DebugTextShowsOnTheFrameItWasCalledOnly) {

@@ -315,7 +315,7 @@ TEST_F(ReplaysScenario, AHundredReplaysScrollWithTheCursor) {
     int iteration, cursor, top;
   };
   for (const Step& s :
-       {Step{20, 0, 0}, Step{22, 99, 86}, Step{24, 0, 0}, Step{40, 8, 0}, Step{56, 15, 2}}) {
+       {Step{20, 0, 0}, Step{22, 99, 88}, Step{24, 0, 0}, Step{40, 8, 0}, Step{56, 15, 4}}) {
     const JsonValue& list = out.frames[s.iteration]["replay_list"];
     EXPECT_EQ(list["cursor"].as_int(), s.cursor) << s.iteration;
     EXPECT_EQ(list["top"].as_int(), s.top) << s.iteration;

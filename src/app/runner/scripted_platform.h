@@ -90,6 +90,10 @@ class ScriptedPlatform : public Platform {
   int DrawText(int x, int y, const char* text, unsigned color, unsigned edge) override {
     return render_ ? inner_->DrawText(x, y, text, color, edge) : 0;
   }
+  // Without rendering nothing is drawn to fit, and the font is never opened.
+  int TextWidth(const char* text) override {
+    return render_ ? inner_->TextWidth(text) : fixed_text_width(text);
+  }
 
   int LoadSound(const char* path, int buffers) override { return inner_->LoadSound(path, buffers); }
   int SetSoundLoadMode(int mode) override { return inner_->SetSoundLoadMode(mode); }

@@ -277,6 +277,7 @@ class SdlPlatform final : public Platform {
   unsigned GetColorValue(int r, int g, int b) override;
 
   int DrawText(int x, int y, const char* text, unsigned color, unsigned edge_color = 0) override;
+  int TextWidth(const char* text) override;
 
   int LoadSound(const char* path, int buffer_count) override;
   int SetSoundLoadMode(int mode) override;
@@ -344,6 +345,7 @@ class SdlPlatform final : public Platform {
 
   // sdl_text.cpp
   bool fonts_ready();
+  int advance(uint32_t code);
   bool open_fonts();
   void close_fonts();
   const Glyph* glyph(uint32_t code, bool edge);

@@ -6,38 +6,13 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/utf8.h"
 
 namespace {
 
 constexpr int FONT_SIZE = 16;
 constexpr int EDGE_WIDTH = 1;
 constexpr uint32_t PROBE_CHAR = 0x4F53;  // a kanji of the title screen's version line
-constexpr uint32_t REPLACEMENT_CHAR = 0xFFFD;
-
-// Decodes one UTF-8 sequence at *p and advances past it; malformed bytes read as U+FFFD.
-uint32_t next_code_point(const unsigned char*& p) {
-  const unsigned char lead = *p++;
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  uint32_t code = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    return REPLACEMENT_CHAR;
-  }
-  for (int i = 0; i < extra; ++i) {
-    if ((*p & 0xC0) != 0x80) return REPLACEMENT_CHAR;  // stops before the stray byte
-    code = code << 6 | (*p++ & 0x3F);
-  }
-  return code;
-}
 
 bool has_probe_char(FcPattern* font) {
   FcCharSet* chars = nullptr;
@@ -105,15 +80,21 @@ void SdlPlatform::close_fonts() {
   text_.debug_count = 0;
 }
 
+// How far the pen moves past `code`: the plain face's advance, the edged one moving alike.
+int SdlPlatform::advance(uint32_t code) {
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, moved = 0;
+  if (TTF_GlyphMetrics32(text_.plain, code, &minx, &maxx, &miny, &maxy, &moved) != 0)
+    return FONT_SIZE / 2;
+  return moved;
+}
+
 const Glyph* SdlPlatform::glyph(uint32_t code, bool edge) {
   auto& cache = edge ? text_.edge_glyphs : text_.plain_glyphs;
   auto found = cache.find(code);
   if (found != cache.end()) return &found->second;
   TTF_Font* font = edge ? text_.edged : text_.plain;
   Glyph made;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0;
-  if (TTF_GlyphMetrics32(text_.plain, code, &minx, &maxx, &miny, &maxy, &made.advance) != 0)
-    made.advance = FONT_SIZE / 2;
+  made.advance = advance(code);
   SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
   SDL_Surface* surface = rendered != nullptr
                              ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)
@@ -168,6 +149,16 @@ int SdlPlatform::DrawText(int x, int y, const char* text, unsigned color, unsign
   if (edge_color != 0 && text_.edged != nullptr) draw_glyphs(x, y, text, edge_color, true);
   draw_glyphs(x, y, text, color, false);
   return 0;
+}
+
+// The pen's walk of draw_glyphs without drawing, so it needs the font but no renderer.
+int SdlPlatform::TextWidth(const char* text) {
+  if (text == nullptr) return 0;
+  if (!fonts_ready()) return fixed_text_width(text);
+  return widest_line(text, [this](uint32_t code) {
+    const auto known = text_.plain_glyphs.find(code);
+    return known != text_.plain_glyphs.end() ? known->second.advance : advance(code);
+  });
 }
 
 int SdlPlatform::DebugText(const char* text) {
