@@ -4,9 +4,9 @@
 
 #include "boss/boss.h"
 #include "fakes/recording_platform.h"
-#include "shell/game.h"
-#include "shell/random.h"
-#include "shell/resets.h"
+#include "play/play_start.h"
+#include "record/game.h"
+#include "shared/random.h"
 
 namespace {
 

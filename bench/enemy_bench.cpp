@@ -4,8 +4,8 @@
 
 #include "enemy/enemy.h"
 #include "fakes/recording_platform.h"
-#include "shell/game.h"
-#include "shell/random.h"
+#include "record/game.h"
+#include "shared/random.h"
 
 namespace {
 

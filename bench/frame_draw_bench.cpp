@@ -17,11 +17,11 @@
 #include "frame_record.h"
 #include "platform/sdl/sdl_platform.h"
 #include "raw_floor.h"
+#include "record/game.h"
 #include "render/play_scenes.h"
 #include "render/render.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/pacing.h"
+#include "shared/assets.h"
+#include "shared/pacing.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "frame_record.h"
 
+#include "record/game.h"
 #include "render/render.h"
-#include "shell/assets.h"
-#include "shell/game.h"
+#include "shared/assets.h"
 
 int CapturePlatform::LoadImage(const char* path) {
   images.push_back(RecordedImage{path, 0, 0, 0, 0});

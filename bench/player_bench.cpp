@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "fakes/recording_platform.h"
+#include "play/play_start.h"
 #include "player/player.h"
-#include "shell/game.h"
-#include "shell/random.h"
-#include "shell/resets.h"
+#include "record/game.h"
+#include "shared/random.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "fakes/temp_dir.h"
-#include "shell/game.h"
-#include "shell/replay_folder.h"
-#include "shell/replay_list.h"
-#include "shell/replay_recorder.h"
-#include "shell/scenes.h"
+#include "files/replay_folder.h"
+#include "files/replay_list.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/replay_recorder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "shell/game.h"
-#include "shell/records.h"
+#include "files/records.h"
+#include "record/game.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "shell/game.h"
-#include "shell/replay_file.h"
+#include "files/replay_file.h"
+#include "record/game.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "shell/preferences.h"
-#include "shell/settings.h"
+#include "shared/preferences.h"
+#include "shared/settings.h"
 
 namespace {
 

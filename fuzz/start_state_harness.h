@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "files/replay_file.h"
 #include "platform/key_codes.h"
 #include "platform/null_platform.h"
 #include "platform/user_files.h"
-#include "shell/game.h"
-#include "shell/invariants.h"
-#include "shell/main_loop.h"
-#include "shell/play_options.h"
-#include "shell/replay_file.h"
-#include "shell/replay_start.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/invariants.h"
+#include "session/main_loop.h"
+#include "session/replay_start.h"
+#include "session/resets.h"
+#include "shared/play_options.h"
+#include "shared/settings.h"
 
 class StartStateHarness {
  public:

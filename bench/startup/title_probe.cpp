@@ -9,10 +9,10 @@
 #include <ctime>
 
 #include "platform/sdl/sdl_platform.h"
-#include "shell/game.h"
-#include "shell/main_loop.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/main_loop.h"
+#include "session/resets.h"
 
 int main() {
   std::unique_ptr<Platform> platform = create_sdl_platform(SdlMode::Window, ZENTAROK_ASSET_DIR "/");

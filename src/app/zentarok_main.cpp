@@ -9,18 +9,18 @@
 #include <ctime>
 #include <string>
 
+#include "files/replay_file.h"
 #include "frontend/side_screens.h"
 #include "platform/asset_root.h"
 #include "platform/printable_text.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_catalogue.h"
 #include "platform/user_files.h"
-#include "shell/main_loop.h"
-#include "shell/preferences.h"
-#include "shell/replay_file.h"
-#include "shell/replay_start.h"
-#include "shell/resets.h"
-#include "shell/settings.h"
+#include "session/main_loop.h"
+#include "session/replay_start.h"
+#include "session/resets.h"
+#include "shared/preferences.h"
+#include "shared/settings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/printable_text.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_catalogue.h"
-#include "shell/settings.h"
+#include "shared/settings.h"
 
 int main(int argc, char** argv) {
   RunOptions options;

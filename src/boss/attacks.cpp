@@ -5,9 +5,9 @@
 #include "boss/boss_bullets.h"
 #include "boss/movement.h"
 #include "enemy/bullets.h"
-#include "shell/game.h"
-#include "shell/play_field.h"
-#include "shell/random.h"
+#include "record/game.h"
+#include "shared/play_field.h"
+#include "shared/random.h"
 
 namespace {
 

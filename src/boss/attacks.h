@@ -1,7 +1,7 @@
 // The seven attacks, one per phase.
 #pragma once
 
-#include "boss/boss_state.h"
+#include "record/boss_state.h"
 
 using BossAttack = void (*)();
 // Indexed by boss_phase.

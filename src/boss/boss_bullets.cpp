@@ -4,8 +4,8 @@
 
 #include "enemy/bullet_extents.h"
 #include "enemy/bullets.h"
-#include "shell/game.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/sound.h"
 
 namespace {
 

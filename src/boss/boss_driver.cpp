@@ -8,9 +8,9 @@
 #include "player/bomb.h"
 #include "player/effects.h"
 #include "player/items.h"
-#include "shell/game.h"
-#include "shell/play_field.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/play_field.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The boss's part of the game record, checked next to its fields (boss_state.h). Its constant
 // tables (entries, last phases, phase HP, spell phases) are put in the record and checked by the
 // shell, which owns them.
-#include "boss/boss_state.h"
-#include "shell/state_check.h"
+#include "record/boss_state.h"
+#include "record/state_check.h"
 
 void check_boss_state(const BossState& s, int stage_frame, StateCheck& c) {
   c.range("boss_active", -1, s.boss_active, 0, 1);

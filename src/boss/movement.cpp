@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/game.h"
-#include "shell/play_field.h"
+#include "record/game.h"
+#include "shared/play_field.h"
 
 namespace {
 

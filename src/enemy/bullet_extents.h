@@ -8,7 +8,7 @@
 // start of a replay) is never missed.
 #pragma once
 
-#include "enemy/enemy_state.h"
+#include "record/enemy_state.h"
 
 // The tables: the enemies' bullet groups by index, then the boss's own group.
 constexpr int BOSS_BULLET_TABLE = BULLET_GROUP_MAX;

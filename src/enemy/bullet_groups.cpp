@@ -7,7 +7,7 @@
 #include "enemy/bullet_patterns.h"
 #include "enemy/bullets.h"
 #include "enemy/enemy.h"
-#include "shell/game.h"
+#include "record/game.h"
 
 namespace {
 

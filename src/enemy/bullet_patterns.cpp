@@ -4,9 +4,9 @@
 
 #include "enemy/bullet_extents.h"
 #include "enemy/bullet_groups.h"
-#include "shell/game.h"
-#include "shell/random.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/random.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "enemy/enemy_state.h"
+#include "record/enemy_state.h"
 
 // Pattern routines, selected by BulletGroup.pattern; each takes the group index.
 using BulletPattern = void (*)(int group);

@@ -1,6 +1,6 @@
 #include "enemy/bullets.h"
 
-#include "shell/game.h"
+#include "record/game.h"
 
 int color_for_difficulty(int color) {
   if (color >= COLOR_DEADLY) return color;

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "enemy/bullet_extents.h"
-#include "enemy/enemy_state.h"
 #include "enemy/field_margin.h"
+#include "record/enemy_state.h"
 
 // How far outside the field a bullet may fly before it is gone.
 constexpr double BULLET_MARGIN = 50;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "enemy/enemy_state.h"
+#include "record/enemy_state.h"
 
 void stage_timeline();
 void enemy_update();

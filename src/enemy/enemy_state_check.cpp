@@ -1,8 +1,8 @@
 // The enemy side of the game record, checked next to its fields (enemy_state.h). The bullet-kind
 // table is one of the constant tables the shell puts in the record and checks itself.
-#include "enemy/enemy_state.h"
-#include "shell/assets.h"
-#include "shell/state_check.h"
+#include "record/enemy_state.h"
+#include "record/state_check.h"
+#include "shared/assets.h"
 
 void check_bullet(const Bullet& b, int index, StateCheck& c) {
   c.range("bullet.flag", index, b.flag, 0, 1);

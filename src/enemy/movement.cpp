@@ -4,7 +4,7 @@
 #include "enemy/enemy.h"
 #include "enemy/field_margin.h"
 #include "platform/platform.h"
-#include "shell/game.h"
+#include "record/game.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "enemy/bullets.h"
 #include "enemy/enemy.h"
-#include "shell/game.h"
-#include "shell/play_field.h"
-#include "shell/random.h"
+#include "record/game.h"
+#include "shared/play_field.h"
+#include "shared/random.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "platform/picture_rect.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
-#include "shell/game.h"
-#include "shell/preferences.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "shared/preferences.h"
+#include "shared/sound.h"
 
 namespace {
 

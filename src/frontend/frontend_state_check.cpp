@@ -1,7 +1,7 @@
 // The frontend's part of the game record, checked next to its fields (frontend_state.h). The menu
 // cursors are put back inside their menus before they are used, so they only must not overflow.
-#include "frontend/frontend_state.h"
-#include "shell/state_check.h"
+#include "record/frontend_state.h"
+#include "record/state_check.h"
 
 void check_frontend_state(const FrontendState& s, StateCheck& c) {
   c.counter("menu_cursor", -1, s.menu_cursor);

@@ -1,9 +1,9 @@
 #include "frontend/menu_cursor.h"
 
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/settings.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/input.h"
+#include "shared/settings.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "frontend/menu_cursor.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/preferences.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "shared/assets.h"
+#include "shared/preferences.h"
+#include "shared/settings.h"
+#include "shared/sound.h"
 
 namespace {
 

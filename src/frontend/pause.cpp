@@ -1,17 +1,17 @@
 #include <algorithm>
 
-#include "frontend/dim.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/pause_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/play_options.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "play/play_start.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "render/dim.h"
+#include "shared/assets.h"
+#include "shared/play_options.h"
+#include "shared/sound.h"
 
 namespace {
 

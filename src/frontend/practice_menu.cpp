@@ -3,18 +3,18 @@
 // part is the loop's (shell/practice_run): these screens only ask for it.
 #include <cstdio>
 
-#include "frontend/dim.h"
+#include "files/records.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
-#include "player/player_state.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/records.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "record/player_state.h"
+#include "record/scenes.h"
+#include "render/dim.h"
+#include "shared/assets.h"
+#include "shared/sound.h"
 
 bool practice_all_open = false;
 

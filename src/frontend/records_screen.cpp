@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "files/records.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/pacing.h"
-#include "shell/records.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "shared/assets.h"
+#include "shared/pacing.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/dim.h"
+#include "files/replay_folder.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
@@ -14,13 +14,13 @@
 #include "platform/platform.h"
 #include "platform/printable_text.h"
 #include "platform/text_catalogue.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/preferences.h"
-#include "shell/replay_folder.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "render/dim.h"
+#include "shared/assets.h"
+#include "shared/preferences.h"
+#include "shared/settings.h"
+#include "shared/sound.h"
 
 std::string replays_folder = "replays";
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "shell/game.h"
+#include "record/game.h"
 
 SideState side;
 std::string demo_file = DEMO_FILE_NAME;

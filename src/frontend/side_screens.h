@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/practice_part.h"
-#include "shell/replay_list.h"
+#include "files/replay_list.h"
+#include "shared/practice_part.h"
 
 struct PracticeChoice {
   int difficulty;

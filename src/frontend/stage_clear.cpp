@@ -1,11 +1,11 @@
 #include "frontend/menu_cursor.h"
 #include "frontend/pause_screens.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "play/play_start.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "shared/assets.h"
+#include "shared/sound.h"
 
 namespace {
 

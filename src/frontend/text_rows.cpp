@@ -1,7 +1,7 @@
 #include "frontend/text_rows.h"
 
 #include "platform/platform.h"
-#include "shell/assets.h"
+#include "shared/assets.h"
 
 namespace {
 

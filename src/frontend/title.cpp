@@ -7,11 +7,11 @@
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "player/ship.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
-#include "shell/state_check.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "record/state_check.h"
+#include "shared/assets.h"
+#include "shared/sound.h"
 
 namespace {
 

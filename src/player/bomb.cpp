@@ -6,10 +6,10 @@
 #include "player/effects.h"
 #include "player/player.h"
 #include "player/player_controls.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/random.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/assets.h"
+#include "shared/random.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "player/effects.h"
 #include "player/items.h"
 #include "player/player.h"
-#include "shell/game.h"
-#include "shell/play_options.h"
-#include "shell/random.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/play_options.h"
+#include "shared/random.h"
+#include "shared/sound.h"
 
 namespace {
 

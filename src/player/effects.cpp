@@ -1,9 +1,9 @@
 #include "player/effects.h"
 
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/random.h"
+#include "record/game.h"
+#include "shared/assets.h"
+#include "shared/random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Bursts and sparks.
 #pragma once
 
-#include "player/player_state.h"
+#include "record/player_state.h"
 
 // Effect kinds: how an effect grows, fades and ends, and the layer it is drawn in.
 constexpr int EFFECT_ENEMY_SPARK = 0;

@@ -5,9 +5,9 @@
 #include "player/player.h"
 #include "player/player_controls.h"
 #include "player/ship.h"
-#include "shell/game.h"
-#include "shell/random.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/random.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "player/player_controls.h"
 
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/settings.h"
+#include "record/game.h"
+#include "shared/input.h"
+#include "shared/settings.h"
 
 bool shot_input() {
   return pad_bit_held(config.pad.shot) || g.key_hold[KEY_Z] >= 1;

@@ -1,8 +1,8 @@
 // The player side of the game record, checked next to its fields (player_state.h).
 #include "player/effects.h"
-#include "player/player_state.h"
-#include "shell/assets.h"
-#include "shell/state_check.h"
+#include "record/player_state.h"
+#include "record/state_check.h"
+#include "shared/assets.h"
 
 namespace {
 

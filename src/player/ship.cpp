@@ -3,11 +3,11 @@
 #include "player/items.h"
 #include "player/player.h"
 #include "player/player_controls.h"
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/play_field.h"
-#include "shell/settings.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/input.h"
+#include "shared/play_field.h"
+#include "shared/settings.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "player/player.h"
 #include "player/player_controls.h"
-#include "shell/game.h"
-#include "shell/play_field.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/play_field.h"
+#include "shared/sound.h"
 
 namespace {
 

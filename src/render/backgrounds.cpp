@@ -1,10 +1,10 @@
 #include "render/backgrounds.h"
 
 #include "platform/platform.h"
+#include "record/game.h"
 #include "render/field.h"
 #include "render/readability.h"
-#include "shell/assets.h"
-#include "shell/game.h"
+#include "shared/assets.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Where the play field sits on the 640 x 480 screen.
 #pragma once
 
-#include "shell/angles.h"
-#include "shell/play_field.h"
+#include "record/angles.h"
+#include "shared/play_field.h"
 
 // A field point (x, y) is drawn at screen (x + FIELD_X, y + FIELD_Y).
 constexpr int FIELD_X = 32;

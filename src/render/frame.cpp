@@ -1,17 +1,17 @@
-#include "frontend/track_titles.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "player/effects.h"
+#include "record/game.h"
 #include "render/backgrounds.h"
 #include "render/hud.h"
 #include "render/hud_layout.h"
 #include "render/readability.h"
 #include "render/render.h"
 #include "render/sprites.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/pacing.h"
-#include "shell/preferences.h"
+#include "render/track_titles.h"
+#include "shared/assets.h"
+#include "shared/pacing.h"
+#include "shared/preferences.h"
 
 namespace {
 

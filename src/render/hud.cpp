@@ -3,9 +3,9 @@
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "player/collision.h"
+#include "record/game.h"
 #include "render/hud_layout.h"
-#include "shell/assets.h"
-#include "shell/game.h"
+#include "shared/assets.h"
 
 namespace {
 

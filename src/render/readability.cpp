@@ -1,10 +1,10 @@
 #include "render/readability.h"
 
-#include "frontend/dim.h"
 #include "player/effects.h"
 #include "player/player_controls.h"
-#include "shell/game.h"
-#include "shell/preferences.h"
+#include "record/game.h"
+#include "render/dim.h"
+#include "shared/preferences.h"
 
 namespace {
 

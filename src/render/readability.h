@@ -2,7 +2,7 @@
 // change what is drawn: the record is read, never written, so play and replays stay the same.
 #pragma once
 
-#include "player/player_state.h"
+#include "record/player_state.h"
 
 // The screen shake as drawn: play's offsets, softened when the player asked for less flashing
 // (play still draws its random offsets, so the random numbers stay the same).

@@ -6,12 +6,12 @@
 #include "platform/platform.h"
 #include "player/effects.h"
 #include "player/player_controls.h"
+#include "record/game.h"
 #include "render/field.h"
 #include "render/readability.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/settings.h"
+#include "shared/assets.h"
+#include "shared/input.h"
+#include "shared/settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "assets/asset_readers.h"
 #include "fakes/language.h"
-#include "shell/assets.h"
+#include "shared/assets.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "frontend/frontend.h"
 #include "frontend/pause_screens.h"
 #include "frontend/side_screens.h"
+#include "record/game.h"
+#include "record/scenes.h"
 #include "render/hud.h"
 #include "render/hud_layout.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/scenes.h"
+#include "shared/assets.h"
 
 #ifdef ZENTAROK_ASSET_LAYOUT
 

@@ -6,7 +6,7 @@
 #include "boss/movement.h"
 #include "boss_fixture.h"
 #include "enemy/bullet_patterns.h"
-#include "shell/random.h"
+#include "shared/random.h"
 
 namespace {
 

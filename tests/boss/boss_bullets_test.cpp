@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "boss_fixture.h"
-#include "shell/sound.h"
+#include "shared/sound.h"
 
 TEST_F(BossTest, FireLaysFansAroundTheBaseAngle) {
   struct Case {

@@ -4,7 +4,7 @@
 #include "boss/boss.h"
 #include "boss/boss_bullets.h"
 #include "fakes/game_fixture.h"
-#include "shell/resets.h"
+#include "play/play_start.h"
 
 class BossTest : public GameTest {
  protected:

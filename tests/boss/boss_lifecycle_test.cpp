@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "boss_fixture.h"
-#include "shell/main_loop.h"
-#include "shell/sound.h"
+#include "session/main_loop.h"
+#include "shared/sound.h"
 
 namespace {
 
@@ -208,12 +208,8 @@ TEST_F(BossTest, HoverBobsWithTheGlobalFrameAndShowsLastFramesPosition) {
     double offset;
   };
   // 10 sin(2 pi k / 130) with k = global_frame mod 130
-  const Case cases[] = {{0, 0.0},
-                        {26, 9.510565162951535},
-                        {130 + 26, 9.510565162951535},
-                        {65, 0.0},
-                        {13, 5.877852522924732},
-                        {91, -9.510565162951535}};
+  const Case cases[] = {{0, 0.0},  {26, 9.510565162951535}, {130 + 26, 9.510565162951535},
+                        {65, 0.0}, {13, 5.877852522924732}, {91, -9.510565162951535}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.global_frame);
     g.global_frame = c.global_frame;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "record/scenes.h"
 #include "scenario/run_helper.h"
-#include "shell/scenes.h"
 
 TEST(BossStageRun, ShotHeldInGodModeClearsBothAppearancesAndReachesStageClear) {
   ScenarioRun run;

@@ -2,7 +2,7 @@
 
 #include "boss/boss_fixture.h"
 #include "player/player_fixture.h"
-#include "shell/main_loop.h"
+#include "session/main_loop.h"
 
 TEST(BulletExtentsTest, KnownOnlyWhileAFrameIsOpenAndNeverBelowAPlacedSlot) {
   constexpr int SLOTS = GROUP_BULLET_MAX;

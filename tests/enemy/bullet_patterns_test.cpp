@@ -7,7 +7,7 @@
 #include "enemy/enemy.h"
 #include "enemy_helpers.h"
 #include "fakes/game_fixture.h"
-#include "shell/random.h"
+#include "shared/random.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shell/angles.h"
+#include "record/angles.h"
 
 // A slot's remembered heading never leaks into the next bullet: whatever angle a bullet has, it
 // flies exactly as std::cos and std::sin say, and one past the margin is freed.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "enemy/enemy.h"
-#include "shell/game.h"
-#include "shell/sound.h"
+#include "record/game.h"
+#include "shared/sound.h"
 
 inline Enemy& put_enemy(int slot, double x, double y, int bullet_pattern = 0) {
   Enemy& e = g.enemy[slot];

@@ -7,7 +7,7 @@
 #include "enemy/enemy.h"
 #include "enemy_helpers.h"
 #include "fakes/game_fixture.h"
-#include "shell/resets.h"
+#include "play/play_start.h"
 #include "stage_schedule.h"
 
 namespace {

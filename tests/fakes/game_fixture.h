@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "fakes/recording_platform.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/pacing.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "record/game.h"
+#include "shared/assets.h"
+#include "shared/pacing.h"
+#include "shared/random.h"
+#include "shared/settings.h"
 
 class GameTest : public ::testing::Test {
  protected:

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/sdl/sdl_platform.h"
-#include "shell/assets.h"
+#include "shared/assets.h"
 
 class HeadlessScreen {
  public:

@@ -11,8 +11,8 @@
 #include "fakes/game_fixture.h"
 #include "fakes/language.h"
 #include "fakes/temp_dir.h"
-#include "shell/assets.h"
-#include "shell/game.h"
+#include "record/game.h"
+#include "shared/assets.h"
 
 class FrontendTest : public GameTest {
  protected:

@@ -6,9 +6,9 @@
 #include "frontend/frontend.h"
 #include "frontend_fixture.h"
 #include "platform/key_codes.h"
-#include "shell/preferences.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/scenes.h"
+#include "shared/preferences.h"
+#include "shared/sound.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "frontend/frontend.h"
 #include "frontend_fixture.h"
 #include "platform/text_catalogue.h"
-#include "shell/input.h"
-#include "shell/preferences.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/scenes.h"
+#include "shared/input.h"
+#include "shared/preferences.h"
+#include "shared/sound.h"
 
 using OptionsTest = FrontendTest;
 

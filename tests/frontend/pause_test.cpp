@@ -1,10 +1,9 @@
 #include "frontend/frontend.h"
 #include "frontend/pause_screens.h"
 #include "frontend_fixture.h"
-#include "shell/input.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/scenes.h"
+#include "shared/input.h"
+#include "shared/sound.h"
 
 class PauseTest : public FrontendTest {
  protected:

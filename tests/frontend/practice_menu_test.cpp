@@ -3,12 +3,12 @@
 #include <string>
 
 #include "fakes/language.h"
+#include "files/records.h"
 #include "frontend/side_screens.h"
 #include "frontend_fixture.h"
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/records.h"
-#include "shell/scenes.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "shared/input.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "fakes/headless_screen.h"
+#include "files/records.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/side_screens.h"
 #include "platform/key_codes.h"
-#include "shell/records.h"
-#include "shell/scenes.h"
+#include "record/scenes.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "files/replay_file.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/side_screens.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/replay_file.h"
-#include "shell/scenes.h"
+#include "record/scenes.h"
 
 namespace {
 

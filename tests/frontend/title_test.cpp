@@ -3,9 +3,9 @@
 
 #include "frontend/frontend.h"
 #include "frontend_fixture.h"
-#include "shell/input.h"
-#include "shell/scenes.h"
-#include "shell/sound.h"
+#include "record/scenes.h"
+#include "shared/input.h"
+#include "shared/sound.h"
 
 using TitleTest = FrontendTest;
 

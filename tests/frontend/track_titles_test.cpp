@@ -1,7 +1,7 @@
-#include "frontend/track_titles.h"
+#include "render/track_titles.h"
 
-#include "frontend/track_title_texts.h"
 #include "frontend_fixture.h"
+#include "render/track_title_texts.h"
 
 using TrackTitleTest = FrontendTest;
 

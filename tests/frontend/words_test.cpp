@@ -12,16 +12,16 @@
 #include "fakes/language.h"
 #include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
-#include "frontend/frontend_state.h"
 #include "frontend/side_screens.h"
 #include "platform/key_codes.h"
 #include "platform/key_names.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/main_loop.h"
-#include "shell/preferences.h"
-#include "shell/replay_watch.h"
-#include "shell/scenes.h"
+#include "record/frontend_state.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/main_loop.h"
+#include "session/replay_watch.h"
+#include "shared/assets.h"
+#include "shared/preferences.h"
 
 #ifdef ZENTAROK_ASSET_LAYOUT
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "fakes/temp_dir.h"
-#include "shell/settings.h"
+#include "shared/settings.h"
 
 namespace {
 

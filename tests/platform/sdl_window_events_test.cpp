@@ -13,10 +13,10 @@
 #include "platform/key_codes.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/resets.h"
+#include "shared/input.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "fakes/game_fixture.h"
+#include "play/play_start.h"
 #include "player/player.h"
-#include "shell/input.h"
-#include "shell/play_options.h"
-#include "shell/resets.h"
-#include "shell/sound.h"
+#include "shared/input.h"
+#include "shared/play_options.h"
+#include "shared/sound.h"
 
 class PlayerTest : public GameTest {
  protected:

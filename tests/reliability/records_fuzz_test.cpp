@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "shell/game.h"
-#include "shell/records.h"
+#include "files/records.h"
+#include "record/game.h"
 
 namespace {
 

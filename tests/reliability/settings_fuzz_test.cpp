@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/preferences.h"
-#include "shell/settings.h"
+#include "shared/preferences.h"
+#include "shared/settings.h"
 
 namespace {
 

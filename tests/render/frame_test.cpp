@@ -5,7 +5,7 @@
 
 #include "render/render.h"
 #include "render/render_test.h"
-#include "shell/preferences.h"
+#include "shared/preferences.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "shell/assets.h"
-#include "shell/game.h"
+#include "record/game.h"
+#include "shared/assets.h"
 
 namespace play_scenes {
 

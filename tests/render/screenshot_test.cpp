@@ -6,7 +6,7 @@
 #include "fakes/headless_screen.h"
 #include "render/play_scenes.h"
 #include "render/render.h"
-#include "shell/preferences.h"
+#include "shared/preferences.h"
 
 namespace {
 

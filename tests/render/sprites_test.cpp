@@ -4,9 +4,9 @@
 
 #include "player/effects.h"
 #include "render/render_test.h"
-#include "shell/input.h"
-#include "shell/preferences.h"
-#include "shell/settings.h"
+#include "shared/input.h"
+#include "shared/preferences.h"
+#include "shared/settings.h"
 
 using SpritesTest = RenderTest;
 

@@ -1,4 +1,4 @@
-#include "shell/replay_file.h"
+#include "files/replay_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

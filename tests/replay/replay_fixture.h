@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/game.h"
-#include "shell/replay_file.h"
-#include "shell/scenes.h"
+#include "files/replay_file.h"
+#include "record/game.h"
+#include "record/scenes.h"
 
 // Puts a new file checksum on bytes changed after encoding, so that the checks behind it are
 // reached (bytes too short to hold one stay as they are).

@@ -1,6 +1,6 @@
 // The folder of saved replays: the newest kept by the start time each file records, the file just
 // written never removed, and nothing that is not a replay of this game counted or touched.
-#include "shell/replay_folder.h"
+#include "files/replay_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -9,13 +9,13 @@
 #include "app/runner/scripted_platform.h"
 #include "fakes/game_fixture.h"
 #include "fakes/temp_dir.h"
+#include "files/records.h"
+#include "files/replay_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
-#include "shell/main_loop.h"
-#include "shell/records.h"
-#include "shell/replay_folder.h"
-#include "shell/resets.h"
+#include "session/main_loop.h"
+#include "session/resets.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "fakes/game_fixture.h"
 #include "fakes/temp_dir.h"
 #include "scenario/json.h"
-#include "shell/play_options.h"
+#include "shared/play_options.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/runner/scripted_platform.h"
 
 #include "fakes/game_fixture.h"
-#include "shell/input.h"
+#include "shared/input.h"
 
 namespace {
 

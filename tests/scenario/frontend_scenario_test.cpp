@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "record/scenes.h"
 #include "scenario/run_helper.h"
-#include "shell/scenes.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "files/replay_file.h"
 #include "frontend/side_screens.h"
+#include "record/game.h"
+#include "record/scenes.h"
 #include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
-#include "shell/game.h"
-#include "shell/replay_file.h"
-#include "shell/scenes.h"
 
 namespace {
 

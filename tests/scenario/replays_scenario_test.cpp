@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "files/replay_file.h"
+#include "record/scenes.h"
 #include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
-#include "shell/replay_file.h"
-#include "shell/scenes.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "fakes/temp_dir.h"
 #include "scenario/json.h"
-#include "shell/sound.h"
+#include "shared/sound.h"
 
 struct RunOutput {
   int status = -1;                // exit status of zentarok-run

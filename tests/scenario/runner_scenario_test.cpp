@@ -1,8 +1,8 @@
 // The runner end to end: the real program on the headless platform, scripts in, dump lines out.
 #include <gtest/gtest.h>
 
+#include "record/scenes.h"
 #include "scenario/run_helper.h"
-#include "shell/scenes.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ TEST(RunnerScenarioTest, DrawsJapaneseUnlessAskedForEnglish) {
     const RunOutput out = run.run(script, args);
     EXPECT_EQ(out.status, 0) << out.err;
     EXPECT_EQ(out.err, "") << "every catalogue is found beside the runner";
-    EXPECT_EQ(out.frames.back()["func_state"].as_int(), SCENE_BUTTONS) << "on the Button Config page";
+    EXPECT_EQ(out.frames.back()["func_state"].as_int(), SCENE_BUTTONS)
+        << "on the Button Config page";
     return run.dir.read(name);
   };
   const char* kept_lang = std::getenv("LANG");

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "fakes/game_fixture.h"
-#include "shell/main_loop.h"
-#include "shell/scenes.h"
+#include "record/scenes.h"
+#include "session/main_loop.h"
 
 using AssetsTest = GameTest;
 

@@ -1,4 +1,4 @@
-#include "shell/input.h"
+#include "shared/input.h"
 
 #include "fakes/game_fixture.h"
 

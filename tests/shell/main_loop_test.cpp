@@ -1,9 +1,9 @@
-#include "shell/main_loop.h"
+#include "session/main_loop.h"
 
 #include "fakes/game_fixture.h"
-#include "shell/input.h"
-#include "shell/pacing.h"
-#include "shell/scenes.h"
+#include "record/scenes.h"
+#include "shared/input.h"
+#include "shared/pacing.h"
 
 using MainLoopTest = GameTest;
 

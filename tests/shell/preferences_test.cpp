@@ -1,5 +1,5 @@
 // settings.toml: read at start, partly wrong files keep what is right, saved only when changed.
-#include "shell/preferences.h"
+#include "shared/preferences.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "fakes/killed_writer.h"
 #include "fakes/temp_dir.h"
+#include "files/records.h"
 #include "platform/user_files.h"
-#include "shell/records.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The records file read back, damaged files set aside, and the records kept from real play
 // frames of the game core: a capture, a timeout, a lost ship, a bomb, a clear.
-#include "shell/records.h"
+#include "files/records.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include "fakes/game_fixture.h"
 #include "fakes/temp_dir.h"
 #include "platform/key_codes.h"
-#include "shell/game.h"
-#include "shell/input.h"
-#include "shell/main_loop.h"
-#include "shell/play_options.h"
-#include "shell/records_keeper.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
+#include "play/play_start.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/main_loop.h"
+#include "session/records_keeper.h"
+#include "shared/input.h"
+#include "shared/play_options.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "shell/resets.h"
+#include "session/resets.h"
 
 #include <cstring>
 
 #include "fakes/game_fixture.h"
-#include "shell/play_options.h"
+#include "play/play_start.h"
+#include "shared/play_options.h"
 
 using ResetsTest = GameTest;
 

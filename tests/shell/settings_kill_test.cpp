@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fakes/killed_writer.h"
-#include "shell/settings.h"
+#include "shared/settings.h"
 
 namespace {
 

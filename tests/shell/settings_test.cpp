@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "shared/settings.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

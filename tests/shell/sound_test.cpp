@@ -1,4 +1,4 @@
-#include "shell/sound.h"
+#include "shared/sound.h"
 
 #include "fakes/game_fixture.h"
 

@@ -1,7 +1,7 @@
 // The checks of the game record leave no field out: a walk over the whole record with every check
 // looking at every slot must have looked at every byte that is not padding. A field added to a
 // *_state.h without a check in its folder fails here, with its place in the record.
-#include "shell/state_check.h"
+#include "record/state_check.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@
 
 #include "enemy/bullet_patterns.h"
 #include "enemy/enemy.h"
+#include "files/records.h"
 #include "platform/null_platform.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/invariants.h"
-#include "shell/records.h"
-#include "shell/resets.h"
-#include "shell/scenes.h"
+#include "play/play_start.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/invariants.h"
+#include "shared/assets.h"
 
 namespace {
 

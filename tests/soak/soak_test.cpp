@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/null_platform.h"
-#include "shell/game.h"
-#include "shell/invariants.h"
-#include "shell/resets.h"
+#include "play/play_start.h"
+#include "record/game.h"
+#include "session/invariants.h"
 
 namespace {
 

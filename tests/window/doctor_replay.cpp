@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "files/replay_file.h"
 #include "platform/key_codes.h"
 #include "platform/user_files.h"
-#include "shell/replay_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "rng.h"
-#include "shell/assets.h"
+#include "shared/assets.h"
 
 namespace assetgen {
 

@@ -9,7 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/keyboard_word.h"
-#include "shell/shell_state.h"
+#include "record/shell_state.h"
 
 const ScriptKey kScriptKeys[SCRIPT_KEY_COUNT] = {
     {"Up", KEY_UP},         {"Down", KEY_DOWN},   {"Left", KEY_LEFT},     {"Right", KEY_RIGHT},

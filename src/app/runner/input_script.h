@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/input.h"
+#include "shared/input.h"
 
 // The keyboard keys a script may name, with their scan code.
 struct ScriptKey {

@@ -16,11 +16,11 @@
 #include "app/runner/state_file.h"
 #include "frontend/side_screens.h"
 #include "platform/user_files.h"
-#include "shell/game.h"
-#include "shell/main_loop.h"
-#include "shell/play_options.h"
-#include "shell/replay_recorder.h"
-#include "shell/resets.h"
+#include "record/game.h"
+#include "session/main_loop.h"
+#include "session/replay_recorder.h"
+#include "session/resets.h"
+#include "shared/play_options.h"
 
 RunResult failure(int status, const std::string& error) {
   RunResult result;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "record/shell_state.h"
+#include "shared/assets.h"
 
 void ScriptedPlatform::begin_iteration(HeldKeys keys) {
   begin_iteration(input_frame_of(keys));

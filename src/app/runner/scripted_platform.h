@@ -7,7 +7,7 @@
 
 #include "app/runner/input_script.h"
 #include "platform/platform.h"
-#include "shell/input.h"
+#include "shared/input.h"
 
 class ScriptedPlatform : public Platform {
  public:

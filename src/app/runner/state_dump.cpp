@@ -5,11 +5,11 @@
 
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/game.h"
-#include "shell/replay_watch.h"
-#include "shell/scenes.h"
-#include "shell/settings.h"
+#include "record/game.h"
+#include "record/scenes.h"
+#include "session/replay_watch.h"
+#include "shared/assets.h"
+#include "shared/settings.h"
 
 namespace {
 

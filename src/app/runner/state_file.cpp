@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/replay_file.h"
+#include "files/replay_file.h"
 #include "platform/user_files.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/game.h"
+#include "record/game.h"
 
 bool write_state_file(const std::string& path, const Game& game);
 
