@@ -14,6 +14,7 @@
 #include "session/resets.h"
 #include "shared/assets.h"
 #include "shared/input.h"
+#include "shared/pacing.h"
 #include "shared/play_options.h"
 #include "shared/random.h"
 #include "shared/sound.h"
@@ -58,15 +59,13 @@ void approach(int phase) {
   ApproachPlatform quiet;
   pf = &quiet;
   god_mode = true;
+  // Played by the loop's own iteration, unpaced: the frame rate the player sees is not touched.
+  pacing_skip = true;
   seed_random(APPROACH_SEED);
+  g.func_state = SCENE_PLAY;
   int frames = 0;
-  while (!phase_begun(phase) && frames < APPROACH_FRAMES_MAX) {
-    sample_input();
-    for (int& request : g.se_request) request = 0;
-    play_frame();
-    g.global_frame += 1;
-    frames += 1;
-  }
+  while (!phase_begun(phase) && frames < APPROACH_FRAMES_MAX && main_loop_iteration()) frames += 1;
+  pacing_skip = false;
   pf = real;
   god_mode = god;
   input_read = input;
