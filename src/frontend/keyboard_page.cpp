@@ -7,6 +7,7 @@
 #include "frontend/frontend.h"
 #include "frontend/key_labels.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/side_screens.h"
 #include "frontend/text_rows.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -33,11 +34,7 @@ constexpr const char* ACTION_LABELS[KEY_ACTIONS] = {
     N_("Shot"), N_("Bomb"), N_("Slow movement"), N_("Pause")};
 
 // The page's own moment, outside the game record: it never touches play.
-struct KeyboardPage {
-  bool waiting = false;  // the next key pressed goes to the chosen action
-  char word[96] = {};
-  int word_frames = 0;
-} page;
+KeyboardPage& page = side.keyboard;
 
 void say(const char* text) {
   snprintf(page.word, sizeof page.word, "%s", text);

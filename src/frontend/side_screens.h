@@ -1,6 +1,7 @@
-// The screens beside the game: practice, the replay list and the records. What they remember
-// between frames is kept here, outside the game record, whose layout replays keep: choosing,
-// watching and leaving these screens never changes a byte that a play starts from.
+// The screens beside the game: practice, the replay list, the records and the Keyboard page. What
+// they remember between frames is kept here, outside the game record, whose layout replays keep:
+// choosing, watching and leaving these screens never changes a byte that a play starts from. A
+// fresh program starts it anew (start_fresh_program).
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,13 @@ struct PracticeChoice {
   int difficulty;
   int part;   // PracticePart
   int power;  // shot power at the start
+};
+
+// The Keyboard page's own moment: it never touches play.
+struct KeyboardPage {
+  bool waiting = false;  // the next key pressed goes to the chosen action
+  char word[96] = {};
+  int word_frames = 0;
 };
 
 struct SideState {
@@ -38,6 +46,7 @@ struct SideState {
   std::string watch_request;   // the loop begins watching this replay
   bool watch_request_is_demo;  // ... as the title's demo
   int title_idle;              // title frames without a key or button held
+  KeyboardPage keyboard;
 };
 
 // Where the PRACTICE and REPLAY marks go: between the logo and the HUD box.

@@ -60,6 +60,7 @@ struct Watch {
   bool ended = false;
   int ended_frames = 0;
   int hold[WATCH_KEYS] = {};
+  int any_hold[KEY_COUNT] = {};  // every key of the keyboard, for "any key"
   bool any_new_press = false;
   std::string path;
   Game before;  // the record as the list left it
@@ -90,10 +91,9 @@ void read_own_keys() {
   for (int k = 0; k < WATCH_KEYS; ++k) {
     watch.hold[k] = keys[kWatchKeyCode[k]] != 0 ? watch.hold[k] + 1 : 0;
   }
-  static int all[KEY_COUNT];
   for (int code = 0; code < KEY_COUNT; ++code) {
-    all[code] = keys[code] != 0 ? all[code] + 1 : 0;
-    if (all[code] == 1) watch.any_new_press = true;
+    watch.any_hold[code] = keys[code] != 0 ? watch.any_hold[code] + 1 : 0;
+    if (watch.any_hold[code] == 1) watch.any_new_press = true;
   }
 }
 
@@ -272,6 +272,21 @@ void replay_watch_end() {
 
 bool replay_watch_active() {
   return watch.active;
+}
+
+void replay_watch_forget() {
+  if (watch.active) {
+    // What a watch under way holds for the rest of the program, given back.
+    replay_input = nullptr;
+    pacing_skip = false;
+    keep_player_files_unchanged(watch.files_kept_before);
+  }
+  watch.active = false;
+  watch.demo = false;
+  for (int& h : watch.hold) h = 0;
+  for (int& h : watch.any_hold) h = 0;
+  input.reset();
+  check.reset();
 }
 
 WatchView replay_watch_view() {

@@ -15,6 +15,8 @@ bool replay_watch_active();
 // Ends a watch still going when the program ends, so that what the game saves at its end is
 // saved again.
 void replay_watch_end();
+// No replay watched and none of the watch's keys held (a fresh program).
+void replay_watch_forget();
 
 // What the watch is doing, for the runner's dump.
 struct WatchView {

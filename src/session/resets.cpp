@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "frontend/side_screens.h"
 #include "platform/key_codes.h"
 #include "record/game.h"
 #include "session/practice_run.h"
+#include "session/replay_watch.h"
 #include "shared/assets.h"
 #include "shared/pacing.h"
 #include "shared/play_options.h"
@@ -21,8 +23,11 @@ void start_fresh_program(uint64_t seed) {
   god_mode = false;
   practice_play = PracticeMark{};
   practice_pause_choice = PracticePauseChoice::None;
-  practice_run_forget();
   seed_random(seed);
+  // What the screens and the session remember beside the record.
+  side = SideState{};
+  practice_run_forget();
+  replay_watch_forget();
 }
 
 void put_back_record(const Game& kept) {

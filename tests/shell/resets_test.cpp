@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "fakes/game_fixture.h"
+#include "frontend/side_screens.h"
 #include "play/play_start.h"
+#include "record/scenes.h"
+#include "session/replay_watch.h"
 #include "shared/play_options.h"
 
 using ResetsTest = GameTest;
@@ -24,6 +27,17 @@ TEST_F(ResetsTest, FreshProgramForgetsEverythingButTheSeed) {
   config = config_defaults();
   assets.img_boss = 7;
   god_mode = true;
+  // What the screens beside the game remember, left as a practice and the Keyboard page left it.
+  side.records_page = 1;
+  side.practice = {2, PART_PHASE_FIRST + 3, 100};
+  side.practice_active = true;
+  side.practice_leave_to = SCENE_TITLE;
+  side.replays.resize(3);
+  side.replay_cursor = 2;
+  side.watch_request = "old.zrp";
+  side.title_idle = 99;
+  side.keyboard.waiting = true;
+  side.keyboard.word_frames = 5;
   start_fresh_program(7);
   const uint64_t seeded = g.rng_state;
   seed_random(7);
@@ -37,6 +51,18 @@ TEST_F(ResetsTest, FreshProgramForgetsEverythingButTheSeed) {
   EXPECT_TRUE(same_bytes(config, zero_config));
   EXPECT_EQ(assets.img_boss, INVALID_HANDLE);
   EXPECT_FALSE(god_mode);
+  EXPECT_EQ(side.records_page, 0);
+  EXPECT_EQ(side.practice.part, 0);
+  EXPECT_EQ(side.practice.power, 0);
+  EXPECT_FALSE(side.practice_active);
+  EXPECT_EQ(side.practice_leave_to, 0);
+  EXPECT_TRUE(side.replays.empty());
+  EXPECT_EQ(side.replay_cursor, 0);
+  EXPECT_TRUE(side.watch_request.empty());
+  EXPECT_EQ(side.title_idle, 0);
+  EXPECT_FALSE(side.keyboard.waiting);
+  EXPECT_EQ(side.keyboard.word_frames, 0);
+  EXPECT_FALSE(replay_watch_active());
 }
 
 TEST_F(ResetsTest, DefaultsSetButtonsVolumesKindsAndTheCaptureImage) {
