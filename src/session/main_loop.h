@@ -1,17 +1,17 @@
-// Start-up, the main loop, scene dispatch, the play-frame sequence and shut-down.
+// Start-up, the main loop around the one iteration (session/iteration.h), and shut-down.
 #pragma once
 
 #include <string>
 
+#include "session/iteration.h"
+
 // Window set-up and library start. Returns non-zero when the library cannot start; the caller
 // then ends without running the loop.
 int game_startup();
-// One main-loop iteration, from pumping the window's messages to the frame clock (the order is in
-// docs/design.md). Returns false when the loop must end there.
-// While a replay is watched, one shown frame of it instead.
+// One turn of the loop: what a practice asks for between iterations, then one iteration
+// (main_loop_iteration), or while a replay is watched one shown frame of it. Returns false when
+// the loop must end there.
 bool main_loop_body();
-// Steps 2 to 10: the iteration after the window's events.
-bool main_loop_iteration();
 class ReplayRecorder;
 class RecordsKeeper;
 
@@ -25,7 +25,3 @@ void main_loop(ReplayRecorder* recorder = nullptr, RecordsKeeper* records = null
 bool main_loop_saving_plays(const std::string& data_folder);
 // Shut-down: images, a short wait, sounds, the library.
 void game_shutdown();
-// The scene handler of func_state.
-void dispatch_scene();
-// One play frame (scene 100): the play logic in its fixed order, then drawing and music.
-void play_frame();

@@ -10,7 +10,7 @@
 #include "player/ship.h"
 #include "record/game.h"
 #include "record/scenes.h"
-#include "session/main_loop.h"
+#include "session/iteration.h"
 #include "session/resets.h"
 #include "shared/assets.h"
 #include "shared/input.h"

@@ -14,7 +14,7 @@
 #include "record/game.h"
 #include "record/scenes.h"
 #include "render/dim.h"
-#include "session/main_loop.h"
+#include "session/iteration.h"
 #include "session/replay_check.h"
 #include "session/replay_start.h"
 #include "shared/assets.h"
