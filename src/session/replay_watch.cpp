@@ -7,9 +7,9 @@
 #include "files/replay_file.h"
 #include "files/replay_list.h"
 #include "frontend/side_screens.h"
+#include "frontend/watch_screen.h"
 #include "platform/platform.h"
 #include "platform/printable_text.h"
-#include "platform/text_catalogue.h"
 #include "platform/user_files.h"
 #include "record/game.h"
 #include "record/scenes.h"
@@ -26,16 +26,11 @@
 
 namespace {
 
-enum WatchMenu { MENU_RESUME, MENU_RESTART, MENU_BACK, MENU_ITEMS };
-
 constexpr int FAST = 2, FASTER = 4;
 // A recorded pause menu is run through unseen, at most this many iterations in one shown frame.
 constexpr int UNSEEN_PER_FRAME = 600;
 // The last screen stays this long unless a key is pressed.
 constexpr int LAST_SCREEN_FRAMES = 300;
-constexpr int DIM_LEVEL = 140;
-// Where a replay that left its file says so, over its last screen.
-constexpr int FAULT_X = 40, FAULT_Y = 396, TEXT_LINE = 24;
 
 // The watch's own keys, read from the real keyboard, apart from the replay's input.
 enum WatchKey {
@@ -56,7 +51,7 @@ struct Watch {
   Replay replay;
   uint32_t done = 0;
   bool paused = false;
-  int menu = MENU_RESUME;
+  int menu = WATCH_RESUME;
   bool ended = false;
   int ended_frames = 0;
   int hold[WATCH_KEYS] = {};
@@ -180,7 +175,7 @@ bool begin(const std::string& path, bool demo) {
   watch.path = path;
   watch.active = true;
   watch.demo = demo;
-  watch.menu = MENU_RESUME;
+  watch.menu = WATCH_RESUME;
   for (int& h : watch.hold) h = 0;
   return true;
 }
@@ -212,41 +207,19 @@ bool replay_iteration(bool last_of_frame) {
 }
 
 void draw_mark() {
-  if (watch.demo) {
-    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("DEMO"), assets.color_white);
-  } else if (watch.speed > 1) {
-    pf->DrawTextFormat(PLAY_MARK_X, PLAY_MARK_Y, assets.color_white, tr("REPLAY  %dx"),
-                       watch.speed);
-  } else {
-    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("REPLAY"), assets.color_white);
-  }
-  if (!watch.demo && watch.replay.practice.part != NOT_PRACTICE)
-    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y - PLAY_MARK_LINE, tr("PRACTICE"), assets.color_white);
-  if (watch.ended && watch.differs) {
-    pf->DrawText(FAULT_X, FAULT_Y, tr("This replay does not play as recorded:"),
-                 assets.color_white);
-    pf->DrawText(FAULT_X, FAULT_Y + TEXT_LINE, tr("it stopped here."), assets.color_white);
-  }
+  draw_watch_mark({watch.demo, watch.speed, watch.replay.practice.part != NOT_PRACTICE,
+                   watch.ended && watch.differs});
 }
 
 void paused_frame() {
-  pf->DrawImage(0, 0, assets.img_capture, 0);
-  dim_screen(DIM_LEVEL);
   if (pressed(KEY_DOWN_ARROW)) {
-    watch.menu = (watch.menu + 1) % MENU_ITEMS;
+    watch.menu = (watch.menu + 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
   } else if (pressed(KEY_UP_ARROW)) {
-    watch.menu = (watch.menu + MENU_ITEMS - 1) % MENU_ITEMS;
+    watch.menu = (watch.menu + WATCH_MENU_ITEMS - 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
   }
-  const char* const items[MENU_ITEMS] = {N_("Resume"), N_("Restart"), N_("Back to list")};
-  // The watch reads the keys as the menus do: these act whatever the player has bound.
-  const int hint_y = 200 + 40 * MENU_ITEMS;
-  pf->DrawText(60, hint_y, tr("Z: choose   Esc: resume"), assets.color_white);
-  pf->DrawText(60, hint_y + TEXT_LINE, tr("Watching: hold Z for 2x, X for 4x"), assets.color_white);
-  pf->DrawImage(0, 200 + 40 * watch.menu - 14, assets.img_menu[0], 1);
-  for (int k = 0; k < MENU_ITEMS; ++k)
-    pf->DrawText(60, 200 + 40 * k, tr(items[k]), assets.color_white);
+  draw_watch_pause_menu(watch.menu);
   draw_mark();
   if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE)) {
     watch.paused = false;
@@ -256,10 +229,10 @@ void paused_frame() {
   menu_sound(SE_CONFIRM);
   watch.paused = false;
   std::string error;
-  if (watch.menu == MENU_RESTART) {
+  if (watch.menu == WATCH_RESTART) {
     stop_music();
     restore_start(error);
-  } else if (watch.menu == MENU_BACK) {
+  } else if (watch.menu == WATCH_BACK) {
     leave();
   }
 }
@@ -324,7 +297,7 @@ bool replay_watch_frame() {
   if (!watch.paused && (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE))) {
     // The frame on screen stays behind the menu (it is still in the drawing target).
     watch.paused = true;
-    watch.menu = MENU_RESUME;
+    watch.menu = WATCH_RESUME;
     menu_sound(SE_SELECT);
     pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
     for (int& h : watch.hold) h += h > 0 ? 1 : 0;  // the same press does not resume it at once

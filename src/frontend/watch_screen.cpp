@@ -1,0 +1,47 @@
+#include "frontend/watch_screen.h"
+
+#include "frontend/side_screens.h"
+#include "platform/platform.h"
+#include "platform/text_catalogue.h"
+#include "render/dim.h"
+#include "shared/assets.h"
+
+namespace {
+
+constexpr int DIM_LEVEL = 140;
+// Where a replay that left its file says so, over its last screen.
+constexpr int FAULT_X = 40, FAULT_Y = 396, TEXT_LINE = 24;
+constexpr int MENU_X = 60, MENU_Y = 200, MENU_LINE = 40;
+
+}  // namespace
+
+void draw_watch_mark(const WatchMark& mark) {
+  if (mark.demo) {
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("DEMO"), assets.color_white);
+  } else if (mark.speed > 1) {
+    pf->DrawTextFormat(PLAY_MARK_X, PLAY_MARK_Y, assets.color_white, tr("REPLAY  %dx"), mark.speed);
+  } else {
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y, tr("REPLAY"), assets.color_white);
+  }
+  if (!mark.demo && mark.practice)
+    pf->DrawText(PLAY_MARK_X, PLAY_MARK_Y - PLAY_MARK_LINE, tr("PRACTICE"), assets.color_white);
+  if (mark.differed) {
+    pf->DrawText(FAULT_X, FAULT_Y, tr("This replay does not play as recorded:"),
+                 assets.color_white);
+    pf->DrawText(FAULT_X, FAULT_Y + TEXT_LINE, tr("it stopped here."), assets.color_white);
+  }
+}
+
+void draw_watch_pause_menu(int cursor) {
+  pf->DrawImage(0, 0, assets.img_capture, 0);
+  dim_screen(DIM_LEVEL);
+  const char* const items[WATCH_MENU_ITEMS] = {N_("Resume"), N_("Restart"), N_("Back to list")};
+  // The watch reads the keys as the menus do: these act whatever the player has bound.
+  const int hint_y = MENU_Y + MENU_LINE * WATCH_MENU_ITEMS;
+  pf->DrawText(MENU_X, hint_y, tr("Z: choose   Esc: resume"), assets.color_white);
+  pf->DrawText(MENU_X, hint_y + TEXT_LINE, tr("Watching: hold Z for 2x, X for 4x"),
+               assets.color_white);
+  pf->DrawImage(0, MENU_Y + MENU_LINE * cursor - 14, assets.img_menu[0], 1);
+  for (int k = 0; k < WATCH_MENU_ITEMS; ++k)
+    pf->DrawText(MENU_X, MENU_Y + MENU_LINE * k, tr(items[k]), assets.color_white);
+}
