@@ -9,7 +9,6 @@ namespace {
 
 constexpr unsigned char GAME_KEYS[KEY_ACTIONS] = {KEY_UP, KEY_DOWN, KEY_LEFT,   KEY_RIGHT,
                                                   KEY_Z,  KEY_X,    KEY_LSHIFT, KEY_ESCAPE};
-constexpr int KEY_TABLE = 256;
 
 // The menus' own keys: always themselves outside play.
 bool menu_key(int code) {
@@ -57,7 +56,7 @@ BindResult bind_key(KeyLayout& layout, int action, int code, int* other) {
 }
 
 void lay_out_keys(const KeyLayout& layout, bool playing, const char* physical, char* game) {
-  std::memcpy(game, physical, KEY_TABLE);
+  std::memcpy(game, physical, KEY_COUNT);
   if (playing) {
     for (int a = 0; a < KEY_ACTIONS; ++a) {
       game[GAME_KEYS[a]] = 0;
