@@ -20,14 +20,12 @@
 
 namespace {
 
-constexpr int TITLE_LOOP_POINT_MS = 47972;
-
 void scene_loading() {
   draw_loading_screen();
   if (pf->PendingLoadCount() != 0) return;
   read_settings();
   apply_volumes();
-  pf->SetSoundLoopPoint(TITLE_LOOP_POINT_MS, assets.bgm_title);
+  pf->SetSoundLoopPoint(TITLE_MUSIC.loop_point_ms, assets.bgm_title);
   g.func_state = SCENE_TITLE;
 }
 

@@ -141,9 +141,9 @@ void queue_all_assets() {
   for (const SoundEffect& effect : kSoundEffects)
     assets.se_handle[effect.id] = pf->LoadSound(effect.path, SOUND_BUFFERS);
   pf->SetSoundLoadMode(SOUND_LOAD_STREAM);
-  assets.bgm_stage = pf->LoadSound("sound/1_0.ogg", SOUND_BUFFERS);
-  assets.bgm_boss = pf->LoadSound("sound/1_1.ogg", SOUND_BUFFERS);
-  assets.bgm_title = pf->LoadSound("sound/op.ogg", SOUND_BUFFERS);
+  assets.bgm_stage = pf->LoadSound(STAGE_MUSIC.path, SOUND_BUFFERS);
+  assets.bgm_boss = pf->LoadSound(BOSS_MUSIC.path, SOUND_BUFFERS);
+  assets.bgm_title = pf->LoadSound(TITLE_MUSIC.path, SOUND_BUFFERS);
   pf->SetAsyncLoading(0);
 }
 

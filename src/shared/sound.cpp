@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int STAGE_LOOP_POINT_MS = 8013;
-constexpr int BOSS_LOOP_POINT_MS = 22354;
 constexpr int STAGE_MUSIC_CUE = 60;
 constexpr int BOSS_MUSIC_STAGE_CUE = BOSS_ENTRY_FRAMES[BOSS_SECOND_APPEARANCE];
 constexpr int BOSS_MUSIC_CUE = 60;
@@ -41,10 +39,10 @@ void stop_music() {
 
 void resume_music() {
   if (g.bgm_state == 2) {
-    pf->SetSoundLoopPoint(STAGE_LOOP_POINT_MS, assets.bgm_stage);
+    pf->SetSoundLoopPoint(STAGE_MUSIC.loop_point_ms, assets.bgm_stage);
     pf->PlaySound(assets.bgm_stage, PLAY_LOOP, 1);
   } else if (g.bgm_state >= 4) {
-    pf->SetSoundLoopPoint(BOSS_LOOP_POINT_MS, assets.bgm_boss);
+    pf->SetSoundLoopPoint(BOSS_MUSIC.loop_point_ms, assets.bgm_boss);
     pf->PlaySound(assets.bgm_boss, PLAY_LOOP, 1);
   }
 }
@@ -53,7 +51,7 @@ void music_step() {
   for (;;) {
     switch (g.bgm_state) {
       case 0:
-        pf->SetSoundLoopPoint(STAGE_LOOP_POINT_MS, assets.bgm_stage);
+        pf->SetSoundLoopPoint(STAGE_MUSIC.loop_point_ms, assets.bgm_stage);
         break;
       case 1:
         if (g.stage_frame != STAGE_MUSIC_CUE) return;
@@ -62,7 +60,7 @@ void music_step() {
       case 2:
         if (g.stage_frame != BOSS_MUSIC_STAGE_CUE) return;
         stop_music();
-        pf->SetSoundLoopPoint(BOSS_LOOP_POINT_MS, assets.bgm_boss);
+        pf->SetSoundLoopPoint(BOSS_MUSIC.loop_point_ms, assets.bgm_boss);
         break;
       case 3:
         if (g.boss_cnt != BOSS_MUSIC_CUE) return;

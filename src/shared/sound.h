@@ -50,6 +50,23 @@ inline constexpr SoundEffect kSoundEffects[] = {
     {SE_EXTEND, "sound/extend.ogg", 2},
 };
 
+// The file of an effect, or nullptr for an id no effect uses.
+constexpr const char* sound_effect_path(SoundId id) {
+  for (const SoundEffect& effect : kSoundEffects)
+    if (effect.id == id) return effect.path;
+  return nullptr;
+}
+
+// The three pieces of music: the file and the point, in milliseconds from its start, where each
+// goes on when it reaches its end. The generator writes each piece around its loop point.
+struct MusicTrack {
+  const char* path;
+  int loop_point_ms;
+};
+inline constexpr MusicTrack TITLE_MUSIC = {"sound/op.ogg", 47972};
+inline constexpr MusicTrack STAGE_MUSIC = {"sound/1_0.ogg", 8013};
+inline constexpr MusicTrack BOSS_MUSIC = {"sound/1_1.ogg", 22354};
+
 // Asks for a sound effect in this frame.
 void request_se(int id);
 // Plays every requested effect once (the loop's sound step).

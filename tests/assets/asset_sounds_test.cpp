@@ -7,17 +7,11 @@
 #include <cmath>
 
 #include "assets/asset_readers.h"
+#include "shared/sound.h"
 
 namespace {
 
 constexpr long RATE = 44100;
-
-const char* const kEffects[] = {
-    "sound/enemy_shot.ogg", "sound/enemy_death.ogg", "sound/cshot.ogg",      "sound/char_death.ogg",
-    "sound/item_get.ogg",   "sound/keihou.ogg",      "sound/hit.ogg",        "sound/ship_hit_l.ogg",
-    "sound/ship_hit_m.ogg", "sound/ship_hit_h.ogg",  "sound/boss_death.ogg", "sound/bom0.ogg",
-    "sound/sentaku.ogg",    "sound/kettei.ogg",      "sound/graze.ogg",      "sound/extend.ogg",
-};
 
 float peak_of(const Pcm& p) {
   float peak = 0;
@@ -26,10 +20,10 @@ float peak_of(const Pcm& p) {
   return peak;
 }
 
-class EffectFiles : public ::testing::TestWithParam<const char*> {};
+class EffectFiles : public ::testing::TestWithParam<SoundEffect> {};
 
 TEST_P(EffectFiles, DecodesQuietAtTheEdgesAndBelowFullScale) {
-  Pcm p = read_ogg(asset_path(GetParam()));
+  Pcm p = read_ogg(asset_path(GetParam().path));
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.channels, 2);
   EXPECT_EQ(p.rate, RATE);
@@ -45,9 +39,9 @@ TEST_P(EffectFiles, DecodesQuietAtTheEdgesAndBelowFullScale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, EffectFiles, ::testing::ValuesIn(kEffects),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return case_name_of(info.param);
+INSTANTIATE_TEST_SUITE_P(Generated, EffectFiles, ::testing::ValuesIn(kSoundEffects),
+                         [](const ::testing::TestParamInfo<SoundEffect>& info) {
+                           return case_name_of(info.param.path);
                          });
 
 struct MusicCase {
@@ -57,9 +51,9 @@ struct MusicCase {
 };
 
 const MusicCase kMusic[] = {
-    {"sound/op.ogg", 47972, 80},
-    {"sound/1_0.ogg", 8013, 60},
-    {"sound/1_1.ogg", 22354, 60},
+    {TITLE_MUSIC.path, TITLE_MUSIC.loop_point_ms, 80},
+    {STAGE_MUSIC.path, STAGE_MUSIC.loop_point_ms, 60},
+    {BOSS_MUSIC.path, BOSS_MUSIC.loop_point_ms, 60},
 };
 
 void PrintTo(const MusicCase& m, std::ostream* os) {

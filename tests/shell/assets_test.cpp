@@ -3,6 +3,7 @@
 #include "fakes/game_fixture.h"
 #include "record/scenes.h"
 #include "session/main_loop.h"
+#include "shared/sound.h"
 
 using AssetsTest = GameTest;
 
@@ -49,29 +50,15 @@ TEST_F(AssetsTest, EveryFileIsQueuedInOrderWithItsCellGrid) {
       "LoadImage img/board/menu3.png",
       "LoadImage img/board/menu4.png",
       "LoadImage img/board/menu5.png",
-      "LoadSound sound/enemy_shot.ogg 3",
-      "LoadSound sound/enemy_death.ogg 3",
-      "LoadSound sound/cshot.ogg 3",
-      "LoadSound sound/char_death.ogg 3",
-      "LoadSound sound/item_get.ogg 3",
-      "LoadSound sound/keihou.ogg 3",
-      "LoadSound sound/hit.ogg 3",
-      "LoadSound sound/ship_hit_l.ogg 3",
-      "LoadSound sound/ship_hit_m.ogg 3",
-      "LoadSound sound/ship_hit_h.ogg 3",
-      "LoadSound sound/boss_death.ogg 3",
-      "LoadSound sound/bom0.ogg 3",
-      "LoadSound sound/sentaku.ogg 3",
-      "LoadSound sound/kettei.ogg 3",
-      "LoadSound sound/graze.ogg 3",
-      "LoadSound sound/extend.ogg 3",
-      "SetSoundLoadMode 3",
-      "LoadSound sound/1_0.ogg 3",
-      "LoadSound sound/1_1.ogg 3",
-      "LoadSound sound/op.ogg 3",
       "SetAsyncLoading 0",
   };
-  expected.insert(expected.end(), rest.begin(), rest.end());
+  expected.insert(expected.end(), rest.begin(), rest.end() - 1);
+  for (const SoundEffect& effect : kSoundEffects)
+    expected.push_back(std::string("LoadSound ") + effect.path + " 3");
+  expected.push_back("SetSoundLoadMode 3");
+  for (const MusicTrack& music : {STAGE_MUSIC, BOSS_MUSIC, TITLE_MUSIC})
+    expected.push_back(std::string("LoadSound ") + music.path + " 3");
+  expected.push_back(rest.back());
   EXPECT_EQ(fake.calls, expected);
   EXPECT_EQ(assets.color_white, fake.GetColorValue(255, 255, 255));
   EXPECT_EQ(assets.color_black, fake.GetColorValue(0, 0, 0));

@@ -97,8 +97,9 @@ TEST_F(SoundTest, VolumesAreFactorTimesTenthsOfTheSetting) {
 TEST_F(SoundTest, SequencerCuesOnlyOnTheirExactFrames) {
   g.stage_frame = 1;
   music_step();
-  EXPECT_EQ(fake.calls,
-            std::vector<std::string>{"SetSoundLoopPoint 8013 " + std::to_string(assets.bgm_stage)});
+  EXPECT_EQ(fake.calls, std::vector<std::string>{"SetSoundLoopPoint " +
+                                                 std::to_string(STAGE_MUSIC.loop_point_ms) + " " +
+                                                 std::to_string(assets.bgm_stage)});
   EXPECT_EQ(g.bgm_state, 1);
 
   fake.calls.clear();
@@ -116,7 +117,8 @@ TEST_F(SoundTest, SequencerCuesOnlyOnTheirExactFrames) {
   music_step();
   const std::vector<std::string> boss_cue = {
       stop(assets.se_handle[SE_WARNING]), stop(assets.bgm_stage),
-      "SetSoundLoopPoint 22354 " + std::to_string(assets.bgm_boss)};
+      "SetSoundLoopPoint " + std::to_string(BOSS_MUSIC.loop_point_ms) + " " +
+          std::to_string(assets.bgm_boss)};
   EXPECT_EQ(fake.calls, boss_cue);
   EXPECT_EQ(g.bgm_state, 3);
 
@@ -144,7 +146,7 @@ TEST_F(SoundTest, SkippedCueFrameIsNeverTaken) {
 TEST_F(SoundTest, FirstCallCanRunSeveralStates) {
   g.stage_frame = 60;
   music_step();
-  EXPECT_EQ(fake.count("SetSoundLoopPoint 8013"), 1);
+  EXPECT_EQ(fake.count("SetSoundLoopPoint " + std::to_string(STAGE_MUSIC.loop_point_ms)), 1);
   EXPECT_EQ(fake.count(play(assets.bgm_stage, PLAY_LOOP)), 1);
   EXPECT_EQ(g.bgm_state, 2);
 }

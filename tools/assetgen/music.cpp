@@ -9,6 +9,7 @@
 
 #include "ogg_writer.h"
 #include "score.h"
+#include "shared/sound.h"
 #include "sound_families.h"
 
 namespace assetgen {
@@ -357,10 +358,18 @@ void make_piece(AssetSink& out, const Piece& p, void (*write)(Score&, int)) {
 void make_music(AssetSink& out) {
   // Tempos follow from the loop points: title 16 bars (80 bpm), stage 5 bars (150 bpm),
   // boss 16 bars (172 bpm) before the loop.
-  make_piece(out, {"sound/op.ogg", 47972, 16, 16, {47.972 / 16 * 3 / 16, 0.4f, 0.45f, 0.35f}},
+  constexpr double TITLE_LOOP_SECONDS = TITLE_MUSIC.loop_point_ms / 1000.0;
+  make_piece(out,
+             {TITLE_MUSIC.path,
+              TITLE_MUSIC.loop_point_ms,
+              16,
+              16,
+              {TITLE_LOOP_SECONDS / 16 * 3 / 16, 0.4f, 0.45f, 0.35f}},
              write_title);
-  make_piece(out, {"sound/1_0.ogg", 8013, 5, 36, {0.3, 0.3f, 0.35f, 0.4f}}, write_stage);
-  make_piece(out, {"sound/1_1.ogg", 22354, 16, 32, {0.262, 0.3f, 0.35f, 0.4f}}, write_boss);
+  make_piece(out, {STAGE_MUSIC.path, STAGE_MUSIC.loop_point_ms, 5, 36, {0.3, 0.3f, 0.35f, 0.4f}},
+             write_stage);
+  make_piece(out, {BOSS_MUSIC.path, BOSS_MUSIC.loop_point_ms, 16, 32, {0.262, 0.3f, 0.35f, 0.4f}},
+             write_boss);
 }
 
 }  // namespace assetgen

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ogg_writer.h"
+#include "shared/sound.h"
 #include "sound_families.h"
 #include "synth.h"
 
@@ -168,65 +169,66 @@ std::vector<Effect> effects() {
   }();
 
   std::vector<Effect> list;
-  list.push_back({"sound/enemy_shot.ogg", 0.12, {note(blip, 0, 0.06, 84)}, {0, 0, 0, 0}});
-  list.push_back({"sound/enemy_death.ogg",
+  list.push_back({sound_effect_path(SE_ENEMY_SHOT), 0.12, {note(blip, 0, 0.06, 84)}, {0, 0, 0, 0}});
+  list.push_back({sound_effect_path(SE_ENEMY_DEATH),
                   0.4,
                   {note(crunch, 0, 0.2, 60, 1, 3), note(thud, 0, 0.15, 40)},
                   {0, 0, 0, 0}});
-  list.push_back({"sound/cshot.ogg",
+  list.push_back({sound_effect_path(SE_PLAYER_SHOT),
                   0.06,
                   {note(tick, 0, 0.025, 96), note(tick_noise, 0, 0.02, 60)},
                   {0, 0, 0, 0}});
-  list.push_back({"sound/char_death.ogg",
+  list.push_back({sound_effect_path(SE_PLAYER_HIT),
                   0.9,
                   {note(zap, 0, 0.15, 76), note(zap, 0.08, 0.2, 64), note(crunch, 0, 0.5, 50, 1, 9),
                    note(boom_low, 0, 0.5, 36)},
                   {0, 0, 0, 0}});
   list.push_back(
-      {"sound/item_get.ogg",
+      {sound_effect_path(SE_ITEM_GET),
        0.35,
        {note(chime, 0, 0.05, 88), note(chime, 0.05, 0.1, 95), note(chime2, 0.05, 0.1, 107, 0.4f)},
        {0, 0, 0, 0}});
   {
-    Effect e{"sound/keihou.ogg", 1.2, {}, {0, 0, 0, 0}};
+    Effect e{sound_effect_path(SE_WARNING), 1.2, {}, {0, 0, 0, 0}};
     for (int k = 0; k < 3; ++k) {
       e.notes.push_back(note(siren, k * 0.38, 0.16, 86));
       e.notes.push_back(note(siren, k * 0.38 + 0.18, 0.16, 81));
     }
     list.push_back(e);
   }
-  list.push_back({"sound/hit.ogg", 0.08, {note(hit, 0, 0.03, 70)}, {0, 0, 0, 0}});
-  list.push_back({"sound/ship_hit_l.ogg",
+  list.push_back({sound_effect_path(SE_HIT), 0.08, {note(hit, 0, 0.03, 70)}, {0, 0, 0, 0}});
+  list.push_back({sound_effect_path(SE_SHIP_HIT_LIGHT),
                   0.2,
                   {note(zap, 0, 0.06, 79), note(hit, 0, 0.04, 60)},
                   {0, 0, 0, 0}});
-  list.push_back({"sound/ship_hit_m.ogg",
+  list.push_back({sound_effect_path(SE_SHIP_HIT_MEDIUM),
                   0.3,
                   {note(zap, 0, 0.1, 67), note(crunch, 0, 0.1, 60, 1, 5), note(thud, 0, 0.1, 45)},
                   {0, 0, 0, 0}});
-  list.push_back({"sound/ship_hit_h.ogg",
+  list.push_back({sound_effect_path(SE_SHIP_HIT_HEAVY),
                   0.45,
                   {note(zap, 0, 0.15, 55), note(crunch, 0, 0.2, 48, 1, 6), note(thud, 0, 0.2, 33)},
                   {0, 0, 0, 0}});
-  list.push_back({"sound/boss_death.ogg",
+  list.push_back({sound_effect_path(SE_BOSS_DEATH),
                   2.6,
                   {note(boom, 0, 1.2, 40, 1, 11), note(boom_low, 0, 1.0, 28),
                    note(boom, 0.35, 1.0, 36, 0.8f, 12), note(boom_low, 0.35, 0.8, 24, 0.8f),
                    note(zap, 0, 0.3, 60, 0.5f)},
                   {0.18, 0.4f, 0.6f, 0.5f}});
-  list.push_back({"sound/bom0.ogg",
+  list.push_back({sound_effect_path(SE_BOMB),
                   1.6,
                   {note(whoosh, 0, 0.7, 60, 1, 13), note(whoosh_tone, 0, 0.8, 60),
                    note(boom_low, 0.05, 0.6, 30, 0.7f)},
                   {0.12, 0.35f, 0.5f, 0.4f}});
-  list.push_back({"sound/sentaku.ogg", 0.08, {note(menu, 0, 0.03, 88)}, {0, 0, 0, 0}});
-  list.push_back({"sound/kettei.ogg",
+  list.push_back({sound_effect_path(SE_SELECT), 0.08, {note(menu, 0, 0.03, 88)}, {0, 0, 0, 0}});
+  list.push_back({sound_effect_path(SE_CONFIRM),
                   0.16,
                   {note(menu, 0, 0.04, 84), note(menu, 0.045, 0.06, 91)},
                   {0, 0, 0, 0}});
-  list.push_back({"sound/graze.ogg", 0.08, {note(hiss, 0, 0.03, 60, 1, 17)}, {0, 0, 0, 0}});
+  list.push_back(
+      {sound_effect_path(SE_GRAZE), 0.08, {note(hiss, 0, 0.03, 60, 1, 17)}, {0, 0, 0, 0}});
   {
-    Effect e{"sound/extend.ogg", 1.1, {}, {0.15, 0.3f, 0.4f, 0.4f}};
+    Effect e{sound_effect_path(SE_EXTEND), 1.1, {}, {0.15, 0.3f, 0.4f, 0.4f}};
     const double tune[] = {72, 76, 79, 84, 88, 91};
     for (int k = 0; k < 6; ++k)
       e.notes.push_back(note(jingle, k * 0.07, k == 5 ? 0.35 : 0.06, tune[k]));
