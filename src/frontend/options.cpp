@@ -65,13 +65,9 @@ void draw_button_line(int y, const char* line_format, int bit) {
   pf->DrawTextFormat(100, y, assets.color_white, line_format, button);
 }
 
-// Each language written in its own script, so a player who cannot read the other finds theirs.
-constexpr const char* LANGUAGE_NAMES[] = {"日本語", "English"};
-
-// Only two languages: the choice flips between them and is kept at once.
+// The choice steps to the next language and is kept at once.
 void switch_language() {
-  const Language next =
-      current_language() == Language::JAPANESE ? Language::ENGLISH : Language::JAPANESE;
+  const Language next = next_language(current_language());
   set_language(next);
   preferences.language_chosen = true;
   preferences.language = next;
@@ -100,7 +96,7 @@ void options_step() {
                assets.color_white, assets.color_black);
   char language_line[64];
   snprintf(language_line, sizeof language_line, tr("Language: %s"),
-           LANGUAGE_NAMES[static_cast<int>(current_language())]);
+           language_own_name(current_language()));
   pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_LANGUAGE) + OPTIONS_TEXT_DROP, language_line,
                assets.color_white, assets.color_black);
   pf->DrawImage(0, row(OPTIONS_BACK), title_image(2), 1);

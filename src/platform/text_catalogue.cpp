@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/user_files.h"
 
@@ -42,18 +43,49 @@ Catalogues& catalogues() {
 
 }  // namespace
 
+namespace {
+
+const LanguageName& name_of(Language language) {
+  for (const LanguageName& l : LANGUAGES)
+    if (l.language == language) return l;
+  return LANGUAGES[0];
+}
+
+}  // namespace
+
 const char* language_code(Language language) {
-  return language == Language::JAPANESE ? "ja" : "en";
+  return name_of(language).code;
+}
+
+const char* language_own_name(Language language) {
+  return name_of(language).own_name;
 }
 
 bool language_from_code(const char* code, Language& out) {
-  for (Language l : {Language::JAPANESE, Language::ENGLISH}) {
-    if (code != nullptr && strcmp(code, language_code(l)) == 0) {
-      out = l;
+  for (const LanguageName& l : LANGUAGES) {
+    if (code != nullptr && strcmp(code, l.code) == 0) {
+      out = l.language;
       return true;
     }
   }
   return false;
+}
+
+std::string language_codes_listed() {
+  std::string out;
+  const size_t count = std::size(LANGUAGES);
+  for (size_t k = 0; k < count; ++k) {
+    if (k > 0) out += k + 1 == count ? " or " : ", ";
+    out += std::string("\"") + LANGUAGES[k].code + "\"";
+  }
+  return out;
+}
+
+Language next_language(Language language) {
+  const size_t count = std::size(LANGUAGES);
+  for (size_t k = 0; k < count; ++k)
+    if (LANGUAGES[k].language == language) return LANGUAGES[(k + 1) % count].language;
+  return LANGUAGES[0].language;
 }
 
 Language language_from_locale(const char* lc_all, const char* lc_messages, const char* lang) {

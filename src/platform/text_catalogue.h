@@ -10,10 +10,28 @@
 
 enum class Language { JAPANESE, ENGLISH };
 
-// "ja" or "en": the name of the language in settings, on the command line and in po/.
+// Every language the game speaks: its code, the name of the language in settings, on the command
+// line and in po/ (the build's ZENTAROK_LANGUAGES lists the same), and its name in its own words,
+// so a player who cannot read the other finds theirs.
+struct LanguageName {
+  Language language;
+  const char* code;
+  const char* own_name;
+};
+inline constexpr LanguageName LANGUAGES[] = {
+    {Language::JAPANESE, "ja", "日本語"},
+    {Language::ENGLISH, "en", "English"},
+};
+
+// "ja" or "en".
 const char* language_code(Language language);
-// False for anything but "ja" or "en".
+const char* language_own_name(Language language);
+// False for any code but those of LANGUAGES.
 bool language_from_code(const char* code, Language& out);
+// The codes as a sentence names them: "ja" or "en".
+std::string language_codes_listed();
+// The language after `language` in LANGUAGES, the first after the last.
+Language next_language(Language language);
 
 // The language the desktop asks for: the first of LC_ALL, LC_MESSAGES and LANG that is set and
 // not empty decides; ja, ja_* or ja.* give Japanese, anything else (C, POSIX, en_US, ...) and

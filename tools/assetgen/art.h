@@ -18,7 +18,6 @@ struct Words {
     return language == Language::JAPANESE ? japanese : english;
   }
 };
-constexpr Language PICTURE_LANGUAGES[] = {Language::ENGLISH, Language::JAPANESE};
 // Where a picture with words is written in `language`: the English one at `path` (img/...), the
 // Japanese one at the same place in the game's Japanese picture folder.
 std::string picture_path(const std::string& path, Language language);

@@ -192,7 +192,7 @@ void make_menus(AssetSink& out) {
   const Words motto = {"- night-sky bullet curtain -", "― 夜空の弾幕 ―"};
   const Words heading = {"Select Difficulty", "難易度選択"};
   const Words loading = {"Now Loading...", "読み込み中…"};
-  for (Language language : PICTURE_LANGUAGES) {
+  for (const auto& [language, code, name] : LANGUAGES) {
     const std::string loading_path = picture_path("img/title/nowloading.png", language);
     const Label loading_label = loading_text(loading.in(language));
     out.image(loading_path, loading_label.img, Channels::Rgb);

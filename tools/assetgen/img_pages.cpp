@@ -223,7 +223,7 @@ Page difficulty_page(Language language) {
 
 void make_pages(AssetSink& out) {
   Page (*pages[PAGES])(Language) = {controls, hp_page, items_page, graze_page, difficulty_page};
-  for (Language language : PICTURE_LANGUAGES)
+  for (const auto& [language, code, name] : LANGUAGES)
     for (int k = 0; k < PAGES; ++k) {
       const std::string path =
           picture_path("img/title/title" + std::to_string(13 + k) + ".png", language);
