@@ -38,27 +38,53 @@ constexpr size_t QUOTE_MAX = 60;
 constexpr const char* ACTION_NAMES[KEY_ACTIONS] = {"up",   "down", "left", "right",
                                                    "shot", "bomb", "slow", "pause"};
 
-// The entries this version reads, by section.
-const std::vector<std::pair<const char*, std::vector<const char*>>>& known_entries() {
-  static const std::vector<std::pair<const char*, std::vector<const char*>>> known = {
-      {"display",
-       {"window_width", "window_height", "window_x", "window_y", "fullscreen", "sharp_pixels",
-        "show_frame_rate", "always_show_hitbox", "background_dim", "reduce_flashing",
-        "outline_bullets"}},
-      {"keyboard", {ACTION_NAMES, ACTION_NAMES + KEY_ACTIONS}},
-      {"joypad", {"stick_dead_zone"}},
-      {"language", {"code"}}};
-  return known;
+// An entry of the file: its section and its key. Each is named once here and read and written by
+// that name.
+struct Entry {
+  const char* section;
+  const char* key;
+};
+constexpr Entry WINDOW_WIDTH{"display", "window_width"};
+constexpr Entry WINDOW_HEIGHT{"display", "window_height"};
+constexpr Entry WINDOW_X{"display", "window_x"};
+constexpr Entry WINDOW_Y{"display", "window_y"};
+constexpr Entry FULLSCREEN{"display", "fullscreen"};
+constexpr Entry SHARP_PIXELS{"display", "sharp_pixels"};
+constexpr Entry SHOW_FRAME_RATE{"display", "show_frame_rate"};
+constexpr Entry ALWAYS_SHOW_HITBOX{"display", "always_show_hitbox"};
+constexpr Entry BACKGROUND_DIM{"display", "background_dim"};
+constexpr Entry REDUCE_FLASHING{"display", "reduce_flashing"};
+constexpr Entry OUTLINE_BULLETS{"display", "outline_bullets"};
+constexpr Entry STICK_DEAD_ZONE{"joypad", "stick_dead_zone"};
+constexpr Entry LANGUAGE_CODE{"language", "code"};
+// The keyboard section holds one entry per action, named by ACTION_NAMES.
+constexpr const char* KEYBOARD = "keyboard";
+
+// Every entry this version reads and writes but the keyboard's.
+constexpr Entry ENTRIES[] = {WINDOW_WIDTH,   WINDOW_HEIGHT,   WINDOW_X,        WINDOW_Y,
+                             FULLSCREEN,     SHARP_PIXELS,    SHOW_FRAME_RATE, ALWAYS_SHOW_HITBOX,
+                             BACKGROUND_DIM, REDUCE_FLASHING, OUTLINE_BULLETS, STICK_DEAD_ZONE,
+                             LANGUAGE_CODE};
+
+Entry keyboard_entry(int action) {
+  return {KEYBOARD, ACTION_NAMES[action]};
 }
 
-const std::vector<const char*>* known_keys_of(std::string_view section) {
-  for (const auto& entry : known_entries())
-    if (section == entry.first) return &entry.second;
-  return nullptr;
+std::string path_of(const Entry& e) {
+  return std::string(e.section) + "." + e.key;
 }
 
-bool known_key(const std::vector<const char*>& keys, std::string_view key) {
-  return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+bool known_section(std::string_view section) {
+  return section == KEYBOARD || std::any_of(std::begin(ENTRIES), std::end(ENTRIES),
+                                            [&](const Entry& e) { return section == e.section; });
+}
+
+bool known_key(std::string_view section, std::string_view key) {
+  for (const Entry& e : ENTRIES)
+    if (section == e.section && key == e.key) return true;
+  for (int a = 0; a < KEY_ACTIONS; ++a)
+    if (section == KEYBOARD && key == ACTION_NAMES[a]) return true;
+  return false;
 }
 
 // Words from the file, fit for one line on a terminal: control bytes and anything past plain
@@ -215,34 +241,33 @@ struct Reader {
 
   void problem(const std::string& what) { problems.push_back(what); }
 
-  // The integer at section.key within [low, high]; nothing when absent, wrong, or out of range.
-  std::optional<int> integer(const char* section, const char* key, int low, int high) {
-    const toml::node* node = root.at_path(std::string(section) + "." + key).node();
+  // The entry's integer within [low, high]; nothing when absent, wrong, or out of range.
+  std::optional<int> integer(const Entry& e, int low, int high) {
+    const toml::node* node = root.at_path(path_of(e)).node();
     if (node == nullptr) return std::nullopt;
     const std::optional<int64_t> value = node->value_exact<int64_t>();
     if (!value || *value < low || *value > high) {
-      problem(std::string(section) + "." + key + " is not a whole number from " +
-              std::to_string(low) + " to " + std::to_string(high));
+      problem(path_of(e) + " is not a whole number from " + std::to_string(low) + " to " +
+              std::to_string(high));
       return std::nullopt;
     }
     return static_cast<int>(*value);
   }
 
-  void boolean(const char* section, const char* key, bool& out) {
-    const toml::node* node = root.at_path(std::string(section) + "." + key).node();
+  void boolean(const Entry& e, bool& out) {
+    const toml::node* node = root.at_path(path_of(e)).node();
     if (node == nullptr) return;
     if (const std::optional<bool> value = node->value_exact<bool>())
       out = *value;
     else
-      problem(std::string(section) + "." + key + " is not true or false");
+      problem(path_of(e) + " is not true or false");
   }
 
   // Names what the file holds that this version does not know: a newer version's entries, or a
   // typing slip worth seeing. They are kept as they are.
   void unknown_keys() {
     for (const auto& [section_name, section] : root) {
-      const std::vector<const char*>* keys = known_keys_of(section_name.str());
-      if (keys == nullptr) {
+      if (!known_section(section_name.str())) {
         unknown.push_back(printable(section_name.str()));
         continue;
       }
@@ -252,7 +277,7 @@ struct Reader {
         continue;
       }
       for (const auto& entry : *table)
-        if (!known_key(*keys, entry.first.str()))
+        if (!known_key(section_name.str(), entry.first.str()))
           unknown.push_back(std::string(section_name.str()) + "." + printable(entry.first.str()));
     }
   }
@@ -260,38 +285,37 @@ struct Reader {
 
 void read_display(Reader& in, Preferences& prefs) {
   DisplaySettings& display = prefs.display;
-  const std::optional<int> w = in.integer("display", "window_width", SCREEN_W / 2, WINDOW_SIDE_MAX);
-  const std::optional<int> h =
-      in.integer("display", "window_height", SCREEN_H / 2, WINDOW_SIDE_MAX);
+  const std::optional<int> w = in.integer(WINDOW_WIDTH, SCREEN_W / 2, WINDOW_SIDE_MAX);
+  const std::optional<int> h = in.integer(WINDOW_HEIGHT, SCREEN_H / 2, WINDOW_SIDE_MAX);
   if (w && h) {
     display.window_w = *w;
     display.window_h = *h;
   }
-  const std::optional<int> x = in.integer("display", "window_x", -WINDOW_SIDE_MAX, WINDOW_SIDE_MAX);
-  const std::optional<int> y = in.integer("display", "window_y", -WINDOW_SIDE_MAX, WINDOW_SIDE_MAX);
+  const std::optional<int> x = in.integer(WINDOW_X, -WINDOW_SIDE_MAX, WINDOW_SIDE_MAX);
+  const std::optional<int> y = in.integer(WINDOW_Y, -WINDOW_SIDE_MAX, WINDOW_SIDE_MAX);
   if (x && y) {
     display.window_x = *x;
     display.window_y = *y;
   }
-  in.boolean("display", "fullscreen", display.fullscreen);
-  in.boolean("display", "sharp_pixels", display.sharp_pixels);
-  in.boolean("display", "show_frame_rate", prefs.show_frame_rate);
+  in.boolean(FULLSCREEN, display.fullscreen);
+  in.boolean(SHARP_PIXELS, display.sharp_pixels);
+  in.boolean(SHOW_FRAME_RATE, prefs.show_frame_rate);
   Readability& r = prefs.readability;
-  in.boolean("display", "always_show_hitbox", r.always_show_hitbox);
-  if (const std::optional<int> dim = in.integer("display", "background_dim", 0, BACKGROUND_DIM_MAX))
+  in.boolean(ALWAYS_SHOW_HITBOX, r.always_show_hitbox);
+  if (const std::optional<int> dim = in.integer(BACKGROUND_DIM, 0, BACKGROUND_DIM_MAX))
     r.background_dim = *dim - *dim % BACKGROUND_DIM_STEP;
-  in.boolean("display", "reduce_flashing", r.reduce_flashing);
-  in.boolean("display", "outline_bullets", r.outline_bullets);
+  in.boolean(REDUCE_FLASHING, r.reduce_flashing);
+  in.boolean(OUTLINE_BULLETS, r.outline_bullets);
 }
 
 void read_keyboard(Reader& in, KeyLayout& keys) {
   for (int a = 0; a < KEY_ACTIONS; ++a) {
-    const toml::node* node = in.root.at_path(std::string("keyboard.") + ACTION_NAMES[a]).node();
+    const toml::node* node = in.root.at_path(path_of(keyboard_entry(a))).node();
     if (node == nullptr) continue;
     const std::optional<std::string> name = node->value_exact<std::string>();
     const int code = name ? key_code_by_name(name->c_str()) : 0;
     if (code == 0) {
-      in.problem(std::string("keyboard.") + ACTION_NAMES[a] + " names no key this game knows");
+      in.problem(path_of(keyboard_entry(a)) + " names no key this game knows");
       continue;
     }
     keys.key[a] = static_cast<unsigned char>(code);
@@ -304,7 +328,7 @@ void read_keyboard(Reader& in, KeyLayout& keys) {
     for (int a = 0; a < KEY_ACTIONS; ++a)
       for (int b = a + 1; b < KEY_ACTIONS; ++b) {
         if (keys.key[a] != keys.key[b]) continue;
-        in.problem(std::string("keyboard.") + ACTION_NAMES[a] + " and keyboard." + ACTION_NAMES[b] +
+        in.problem(path_of(keyboard_entry(a)) + " and " + path_of(keyboard_entry(b)) +
                    " give one key two actions");
         for (int moved : {a, b}) keys.key[moved] = own.key[moved];
         clash = true;
@@ -313,13 +337,13 @@ void read_keyboard(Reader& in, KeyLayout& keys) {
 }
 
 void read_language(Reader& in, Preferences& prefs) {
-  const toml::node* node = in.root.at_path("language.code").node();
+  const toml::node* node = in.root.at_path(path_of(LANGUAGE_CODE)).node();
   if (node == nullptr) return;
   const std::optional<std::string> code = node->value_exact<std::string>();
   if (code && language_from_code(code->c_str(), prefs.language))
     prefs.language_chosen = true;
   else
-    in.problem("language.code is not \"ja\" or \"en\"");
+    in.problem(path_of(LANGUAGE_CODE) + " is not " + language_codes_listed());
 }
 
 std::string joined(const std::vector<std::string>& clauses, const char* between) {
@@ -330,40 +354,40 @@ std::string joined(const std::vector<std::string>& clauses, const char* between)
 
 // What this version writes of `prefs`, into `root` over whatever the file held there.
 void put_known(const Preferences& prefs, toml::table& root) {
+  // Every entry this version knows is written afresh (or left out), in a section of its own.
   const auto section = [&](const char* name) -> toml::table& {
     const toml::node* there = root.get(name);
     if (there == nullptr || !there->is_table()) root.insert_or_assign(name, toml::table{});
-    toml::table& t = *root.get(name)->as_table();
-    for (const char* key : *known_keys_of(name)) t.erase(key);
-    return t;
+    return *root.get(name)->as_table();
   };
-  toml::table& display = section("display");
+  for (const Entry& e : ENTRIES) section(e.section).erase(e.key);
+  for (int a = 0; a < KEY_ACTIONS; ++a) section(KEYBOARD).erase(ACTION_NAMES[a]);
+  const auto put = [&](const Entry& e, auto value) { section(e.section).insert(e.key, value); };
   const DisplaySettings& d = prefs.display;
   if (d.window_w > 0 && d.window_h > 0) {
-    display.insert("window_width", d.window_w);
-    display.insert("window_height", d.window_h);
+    put(WINDOW_WIDTH, d.window_w);
+    put(WINDOW_HEIGHT, d.window_h);
   }
   if (d.window_x != WINDOW_PLACE_UNSET && d.window_y != WINDOW_PLACE_UNSET) {
-    display.insert("window_x", d.window_x);
-    display.insert("window_y", d.window_y);
+    put(WINDOW_X, d.window_x);
+    put(WINDOW_Y, d.window_y);
   }
-  display.insert("fullscreen", d.fullscreen);
-  display.insert("sharp_pixels", d.sharp_pixels);
-  display.insert("show_frame_rate", prefs.show_frame_rate);
+  put(FULLSCREEN, d.fullscreen);
+  put(SHARP_PIXELS, d.sharp_pixels);
+  put(SHOW_FRAME_RATE, prefs.show_frame_rate);
   const Readability& r = prefs.readability;
-  display.insert("always_show_hitbox", r.always_show_hitbox);
-  display.insert("background_dim", r.background_dim);
-  display.insert("reduce_flashing", r.reduce_flashing);
-  display.insert("outline_bullets", r.outline_bullets);
-  toml::table& keyboard = section("keyboard");
+  put(ALWAYS_SHOW_HITBOX, r.always_show_hitbox);
+  put(BACKGROUND_DIM, r.background_dim);
+  put(REDUCE_FLASHING, r.reduce_flashing);
+  put(OUTLINE_BULLETS, r.outline_bullets);
   for (int a = 0; a < KEY_ACTIONS; ++a) {
     const char* name = key_name(prefs.keys.key[a]);
-    keyboard.insert(ACTION_NAMES[a], name != nullptr ? name : key_name(game_key_of(a)));
+    put(keyboard_entry(a), name != nullptr ? name : key_name(game_key_of(a)));
   }
-  section("joypad").insert("stick_dead_zone", prefs.stick_dead_zone);
-  toml::table& language = section("language");
-  if (prefs.language_chosen) language.insert("code", language_code(prefs.language));
-  if (language.empty()) root.erase("language");
+  put(STICK_DEAD_ZONE, prefs.stick_dead_zone);
+  if (prefs.language_chosen) put(LANGUAGE_CODE, language_code(prefs.language));
+  const toml::table* language = root.get(LANGUAGE_CODE.section)->as_table();
+  if (language->empty()) root.erase(LANGUAGE_CODE.section);
 }
 
 }  // namespace
@@ -381,8 +405,7 @@ Preferences parse_preferences(const std::string& text, std::string& problems,
   in.unknown_keys();
   read_display(in, prefs);
   read_keyboard(in, prefs.keys);
-  if (const std::optional<int> zone =
-          in.integer("joypad", "stick_dead_zone", DEAD_ZONE_MIN, DEAD_ZONE_MAX))
+  if (const std::optional<int> zone = in.integer(STICK_DEAD_ZONE, DEAD_ZONE_MIN, DEAD_ZONE_MAX))
     prefs.stick_dead_zone = *zone - *zone % DEAD_ZONE_STEP;
   read_language(in, prefs);
   problems = joined(in.problems, "; ");
@@ -396,7 +419,9 @@ std::string format_preferences(const Preferences& prefs, const std::string& kept
   put_known(prefs, root);
   std::ostringstream out;
   out << "# Zentarok's preferences; the game rewrites this file when they change, and keeps\n"
-         "# what it does not know as it is. language.code is \"ja\" or \"en\"; without it the\n"
+         "# what it does not know as it is. "
+      << path_of(LANGUAGE_CODE) << " is " << language_codes_listed()
+      << "; without it the\n"
          "# game follows the desktop's language.\n\n"
       // Strings in double quotes, as a player writes them by hand.
       << toml::toml_formatter(
