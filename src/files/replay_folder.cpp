@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -39,15 +38,11 @@ bool named_like_a_replay(const std::filesystem::directory_entry& entry) {
 
 // A stamped name's place among the others: YYYYMMDD-HHMMSS, then -2, -3, ... for later plays in
 // the same second, so the plain name is the first of its second.
-std::pair<std::string, long> name_order(const std::string& path) {
+std::pair<std::string, int> name_order(const std::string& path) {
   const std::string stem = std::filesystem::path(path).stem().string();
-  const size_t date_dash = 8;
-  const size_t dash = stem.rfind('-');
-  if (dash != std::string::npos && dash > date_dash) {
-    char* end = nullptr;
-    const long n = std::strtol(stem.c_str() + dash + 1, &end, 10);
-    if (*end == '\0' && n > 1) return {stem.substr(0, dash), n};
-  }
+  std::string stamp;
+  int number = 1;
+  if (read_stamped_name(stem, stamp, number)) return {stamp, number};
   return {stem, 1};
 }
 
@@ -116,6 +111,10 @@ std::string save_replay_in(const std::string& path, const Replay& replay, int ke
   if (!write_player_file(file, bytes.data(), bytes.size(), why)) return std::string();
   remove_oldest(path, keep, file);
   return file;
+}
+
+std::string replays_folder_in(const std::string& data_folder) {
+  return data_folder.empty() ? data_folder : data_folder + "/" + REPLAYS_FOLDER_NAME;
 }
 
 ReplayFolder::ReplayFolder(std::string path) : path_(std::move(path)) {}

@@ -5,17 +5,22 @@
 #include <cstdio>
 
 #include "files/replay_folder.h"
+#include "platform/stamped_names.h"
 #include "shared/pacing.h"
 
 namespace {
 
 // "20261213-174503-2.zrp" -> "2026-12-13 17:45:03", as the game names the replays it saves.
+// Any other name is shown as it is.
 std::string when_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.size() < 15) return name;
-  return name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2) + " " +
-         name.substr(9, 2) + ":" + name.substr(11, 2) + ":" + name.substr(13, 2);
+  const size_t dot = name.rfind('.');
+  std::string s;
+  int number = 0;
+  if (dot == std::string::npos || !read_stamped_name(name.substr(0, dot), s, number)) return name;
+  return s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) + ":" +
+         s.substr(11, 2) + ":" + s.substr(13, 2);
 }
 
 // Replays found faulty in this session, each with the file's size and time of writing then.

@@ -13,3 +13,8 @@ constexpr size_t LOCAL_TIME_STAMP_LENGTH = 15;
 // (`prefix` may be empty; `suffix` includes its dot), or "" when none of the first `tries` is free.
 std::string free_stamped_path(const std::string& dir, const std::string& prefix,
                               const std::string& stamp, const std::string& suffix, int tries);
+
+// A name free_stamped_path gives, without its folder, prefix and suffix ("20261213-174503-2"):
+// its stamp and its number among the names of that second (1 for the plain stamp, then 2, 3,
+// ...). False for any other name.
+bool read_stamped_name(const std::string& name, std::string& stamp, int& number);

@@ -33,3 +33,36 @@ TEST(StampedNames, SavesInOneSecondGetANumberAndRunOutAtTheLimit) {
   // Another suffix or prefix is another name.
   EXPECT_EQ(free_stamped_path(dir.path(), "", stamp, ".zrp", 3), dir.file("20261213-171500.zrp"));
 }
+
+// Only the names free_stamped_path gives are read back, with their number in the second.
+TEST(StampedNames, ReadsBackTheNamesItGivesAndNothingElse) {
+  struct Case {
+    const char* name;
+    bool read;
+    const char* stamp;
+    int number;
+  };
+  const Case cases[] = {
+      {"20261213-174503", true, "20261213-174503", 1},
+      {"20261213-174503-2", true, "20261213-174503", 2},
+      {"20261213-174503-999", true, "20261213-174503", 999},
+      {"20261213-174503-1", false, "", 0},   // the first of a second has no number
+      {"20261213-174503-02", false, "", 0},  // nor is one written with a leading zero
+      {"20261213-174503-", false, "", 0},
+      {"20261213-174503-2x", false, "", 0},
+      {"20261213-174503x", false, "", 0},
+      {"2026121-3174503", false, "", 0},
+      {"2026121x-174503", false, "", 0},
+      {"20261213-17450", false, "", 0},
+      {"my-replay-3", false, "", 0},
+      {"20261213-174503-99999999999", false, "", 0},  // no number that large is ever given
+      {"", false, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::string stamp = "unchanged";
+    int number = -1;
+    EXPECT_EQ(read_stamped_name(c.name, stamp, number), c.read) << c.name;
+    EXPECT_EQ(stamp, c.read ? c.stamp : "unchanged") << c.name;
+    EXPECT_EQ(number, c.read ? c.number : -1) << c.name;
+  }
+}
