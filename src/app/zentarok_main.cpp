@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/replay_file.h"
+#include "files/replay_folder.h"
 #include "frontend/side_screens.h"
 #include "platform/asset_root.h"
 #include "platform/printable_text.h"
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   const char* all_open = getenv("ZENTAROK_PRACTICE_ALL_OPEN");
   practice_all_open = all_open != nullptr && std::string(all_open) == "1";
   const std::string data = user_data_dir();
-  replays_folder = data.empty() ? data : data + "/replays";
+  replays_folder = replays_folder_in(data);
   const bool closed_while_watching = main_loop_saving_plays(data);
   // The window's size, place and fullscreen as the player left them; closed while a replay
   // plays, the window writes nothing of the player's.

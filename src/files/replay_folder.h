@@ -12,6 +12,12 @@
 
 constexpr int REPLAYS_KEPT = 100;
 
+// The folder the game saves replays in, inside the player's data folder; the runner lists the one
+// in its working folder.
+constexpr const char* REPLAYS_FOLDER_NAME = "replays";
+// The replays folder in `data_folder`; empty when that is empty, and then nothing is saved.
+std::string replays_folder_in(const std::string& data_folder);
+
 class ReplayFolder {
  public:
   // An empty `path` saves nothing.

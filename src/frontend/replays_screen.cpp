@@ -22,7 +22,7 @@
 #include "shared/settings.h"
 #include "shared/sound.h"
 
-std::string replays_folder = "replays";
+std::string replays_folder = REPLAYS_FOLDER_NAME;
 
 namespace {
 

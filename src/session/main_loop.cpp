@@ -57,7 +57,7 @@ void main_loop(ReplayRecorder* recorder, RecordsKeeper* records) {
 }
 
 bool main_loop_saving_plays(const std::string& data_folder) {
-  ReplayFolder replays(data_folder.empty() ? data_folder : data_folder + "/replays");
+  ReplayFolder replays(replays_folder_in(data_folder));
   ReplayRecorder recorder([&replays](Replay&& replay) { replays.save(std::move(replay)); });
   records_file = data_folder.empty() ? data_folder : data_folder + "/" + RECORDS_FILE_NAME;
   if (!records_file.empty()) player_records = load_records(records_file);

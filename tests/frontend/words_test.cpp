@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/language.h"
+#include "files/replay_folder.h"
 #include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/side_screens.h"
@@ -116,7 +117,7 @@ class WordsTest : public FrontendTest, public ::testing::WithParamInterface<Lang
     // The list shows one real play: the demo, as a saved replay.
     std::filesystem::create_directory("replays");
     std::filesystem::copy_file(demo(), "replays/20261201-100000.zrp");
-    replays_folder = "replays";
+    replays_folder = REPLAYS_FOLDER_NAME;
     side = SideState{};
     kept_preferences = preferences;
     assets_invalidate();
