@@ -1,7 +1,6 @@
 #include "session/practice_run.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "frontend/side_screens.h"
 #include "platform/null_platform.h"
@@ -34,9 +33,10 @@ class ApproachPlatform : public NullPlatform {
   bool DrawsAnything() const override { return false; }
 };
 
-// The part's first frame and the game as the title left it; made once, copied, never allocated.
-Game part_start;
-Game before_practice;
+// The part's first frame and the program as the title left it; made once, copied, never
+// allocated.
+ProgramAside part_start;
+ProgramAside before_practice;
 bool before_practice_kept = false;
 
 // The frame the phase has just begun: the boss's step that began it has run once.
@@ -51,11 +51,7 @@ void approach(int phase) {
   const InputFrame input = input_read;
   // The approach holds the shot on a platform of its own: the program's clock and the keys held
   // now are put back after it.
-  const int global_frame = g.global_frame;
-  int key_hold[KEY_COUNT];
-  int pad_hold[PAD_BITS];
-  std::memcpy(key_hold, g.key_hold, sizeof key_hold);
-  std::memcpy(pad_hold, g.pad_hold, sizeof pad_hold);
+  const ProgramNow now = program_now();
   ApproachPlatform quiet;
   pf = &quiet;
   god_mode = true;
@@ -69,9 +65,7 @@ void approach(int phase) {
   pf = real;
   god_mode = god;
   input_read = input;
-  g.global_frame = global_frame;
-  std::memcpy(g.key_hold, key_hold, sizeof key_hold);
-  std::memcpy(g.pad_hold, pad_hold, sizeof pad_hold);
+  keep_program_now(now);
   for (int& request : g.se_request) request = 0;
   if (!phase_begun(phase))
     fprintf(stderr, "Zentarok: the practice start was not reached in %d frames.\n", frames);
@@ -88,10 +82,9 @@ void show_result() {
 }
 
 void leave_practice(int scene) {
-  put_back_record(before_practice);
+  put_program_back(before_practice, PutBack::GOES_ON);
   g.func_state = scene;
   side.practice_active = false;
-  practice_play = PracticeMark{};
   before_practice_kept = false;
 }
 
@@ -153,18 +146,18 @@ void practice_between_iterations() {
     side.practice_start_requested = false;
     side.practice_result = RESULT_NONE;
     if (!before_practice_kept) {
-      before_practice = g;
+      put_program_aside(before_practice);
       before_practice_kept = true;
     }
     if (!side.practice_active) {
       // The first start of this choice: built once, then copied for every retry.
       practice_build_start();
-      part_start = g;
       side.practice_active = true;
       practice_play = PracticeMark{side.practice.part, side.practice.power};
+      put_program_aside(part_start);
     } else {
       const uint64_t rng = g.rng_state;
-      put_back_record(part_start);
+      put_program_back(part_start, PutBack::GOES_ON);
       g.rng_state = rng;
     }
     resume_music();

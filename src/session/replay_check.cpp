@@ -18,6 +18,10 @@ std::string hex(uint64_t h) {
 
 }  // namespace
 
+bool replay_passes_unseen() {
+  return g.func_state == SCENE_PAUSE && g.game_over == 0;
+}
+
 bool ReplayCheck::fail(const std::string& why) {
   if (fault_.empty()) fault_ = why;
   return false;

@@ -8,6 +8,10 @@
 
 #include "files/replay_file.h"
 
+// Whether the play stands in its own pause menu now, which a replay passes through unseen: a replay
+// shows the play. The menu at the end of the ships (continue or not) is the play's and is shown.
+bool replay_passes_unseen();
+
 class ReplayCheck {
  public:
   explicit ReplayCheck(const Replay& replay) : replay_(replay) {}

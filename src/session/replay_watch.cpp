@@ -17,6 +17,7 @@
 #include "session/iteration.h"
 #include "session/replay_check.h"
 #include "session/replay_start.h"
+#include "session/resets.h"
 #include "shared/assets.h"
 #include "shared/input.h"
 #include "shared/pacing.h"
@@ -58,8 +59,7 @@ struct Watch {
   int any_hold[KEY_COUNT] = {};  // every key of the keyboard, for "any key"
   bool any_new_press = false;
   std::string path;
-  Game before;  // the record as the list left it
-  ConfigData config_before{};
+  ProgramAside before;  // the program as the list left it
   int speed = 1;
   bool demo = false;  // the title's demo: any key ends it, and it goes back to the title
   bool files_kept_before = false;  // whether player files were kept unchanged before the watch
@@ -108,9 +108,7 @@ void leave() {
   stop_music();
   replay_input = nullptr;
   pacing_skip = false;
-  const int global_frame = g.global_frame;
-  g = watch.before;
-  g.global_frame = global_frame;
+  put_program_back(watch.before, PutBack::GOES_ON);
   // A key or button still held from the watch (the confirm of Back to list, the key that ended
   // the demo) was pressed on the watch: the screen that comes back sees it as held, not pressed.
   for (int& hold : g.key_hold) hold = 0;
@@ -118,12 +116,7 @@ void leave() {
   sample_input();
   for (int& hold : g.key_hold) hold = hold > 0 ? 2 : 0;
   for (int& hold : g.pad_hold) hold = hold > 0 ? 2 : 0;
-  config = watch.config_before;
-  apply_volumes();
-  god_mode = false;
-  practice_play = PracticeMark{};
-  practice_pause_choice = PracticePauseChoice::None;
-  pacing = Pacing{};
+  pacing = Pacing{};  // the screen that comes back starts its own pacing
   watch.active = false;
   check.reset();
   keep_player_files_unchanged(watch.files_kept_before);
@@ -157,15 +150,10 @@ bool begin(const std::string& path, bool demo) {
     refuse(path, error);
     return false;
   }
-  watch.before = g;
-  watch.config_before = config;
+  put_program_aside(watch.before);
   if (!restore_start(error)) {
     refuse(path, error);
-    g = watch.before;
-    config = watch.config_before;
-    apply_volumes();
-    god_mode = false;
-    practice_play = PracticeMark{};
+    put_program_back(watch.before, PutBack::THE_SAME);
     return false;
   }
   pf->StopSound(assets.bgm_title);
@@ -316,8 +304,7 @@ bool replay_watch_frame() {
     // Pictures of the iterations in between are drawn over: the last one is shown.
     if (!replay_iteration(k + 1 == watch.speed)) return false;
     // The play's own pause menu is passed through unseen: a replay shows the play.
-    for (int unseen = 0; unseen < UNSEEN_PER_FRAME && !watch.ended && g.func_state == SCENE_PAUSE &&
-                         g.game_over == 0;
+    for (int unseen = 0; unseen < UNSEEN_PER_FRAME && !watch.ended && replay_passes_unseen();
          ++unseen) {
       if (!replay_iteration(false)) return false;
     }

@@ -185,3 +185,56 @@ TEST_F(ResetsTest, RetryHpFollowsTheDifficulty) {
     EXPECT_EQ(g.player.hp, hp) << difficulty;
   }
 }
+
+// What a practice or a replay's start put in place is taken back whole; a program that went on
+// keeps its clock, the keys held now and its pacing, and only those.
+TEST_F(ResetsTest, PutBackGivesBackTheProgramAndKeepsWhatWentOnWhenItWentOn) {
+  for (const PutBack how : {PutBack::THE_SAME, PutBack::GOES_ON}) {
+    init_play_data();
+    g.stage_frame = 77;
+    g.global_frame = 100;
+    g.key_hold[KEY_Z] = 5;
+    g.pad_hold[3] = 2;
+    config = config_defaults();
+    god_mode = false;
+    practice_play = PracticeMark{};
+    practice_pause_choice = PracticePauseChoice::None;
+    pacing.last_frame_ms = 16;
+    static ProgramAside kept;
+    put_program_aside(kept);
+    static Game before;  // byte for byte, padding included
+    std::memcpy(static_cast<void*>(&before), &g, sizeof g);
+    const ConfigData config_before = config;
+
+    // What stood in its place, and ran on for a while.
+    g.stage_frame = 900;
+    g.boss_active = 1;
+    g.global_frame = 400;
+    g.key_hold[KEY_Z] = 0;
+    g.key_hold[KEY_X] = 9;
+    g.pad_hold[3] = 0;
+    config.bgm_volume = 1;
+    god_mode = true;
+    practice_play = PracticeMark{PART_STAGE, 100};
+    practice_pause_choice = PracticePauseChoice::Retry;
+    pacing.last_frame_ms = 40;
+    const ProgramNow now = program_now();
+    fake.calls.clear();
+
+    put_program_back(kept, how);
+    static Game expected;
+    std::memcpy(static_cast<void*>(&expected), &before, sizeof before);
+    if (how == PutBack::GOES_ON) {
+      expected.global_frame = now.global_frame;
+      std::memcpy(expected.key_hold, now.key_hold, sizeof expected.key_hold);
+      std::memcpy(expected.pad_hold, now.pad_hold, sizeof expected.pad_hold);
+    }
+    EXPECT_TRUE(same_bytes(g, expected)) << static_cast<int>(how);
+    EXPECT_EQ(config.bgm_volume, config_before.bgm_volume);
+    EXPECT_FALSE(god_mode);
+    EXPECT_EQ(practice_play.part, PracticeMark{}.part);
+    EXPECT_EQ(practice_pause_choice, PracticePauseChoice::None);
+    EXPECT_EQ(pacing.last_frame_ms, how == PutBack::GOES_ON ? 40 : 16);
+    EXPECT_GT(fake.count("SetSoundVolume"), 0) << "the volumes kept are applied again";
+  }
+}

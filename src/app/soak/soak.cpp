@@ -118,21 +118,10 @@ void start_program(NullPlatform& platform, uint64_t seed) {
 // Whether the start of a recorded play passes the check a replay's start goes through before it
 // is watched or verified. That check puts the start in place, so everything it sets is put back.
 bool replay_start_accepted(const Replay& replay, std::string& error) {
-  static Game during;  // too large for the stack
-  during = g;
-  const ConfigData config_during = config;
-  const bool god_during = god_mode;
-  const PracticeMark practice_during = practice_play;
-  const PracticePauseChoice choice_during = practice_pause_choice;
-  const Pacing pacing_during = pacing;
+  static ProgramAside during;  // too large for the stack
+  put_program_aside(during);
   const bool accepted = place_replay_start(replay, error);
-  g = during;
-  config = config_during;
-  god_mode = god_during;
-  practice_play = practice_during;
-  practice_pause_choice = choice_during;
-  pacing = pacing_during;
-  apply_volumes();
+  put_program_back(during, PutBack::THE_SAME);
   return accepted;
 }
 
