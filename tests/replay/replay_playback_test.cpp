@@ -6,8 +6,11 @@
 #include <functional>
 
 #include "app/runner/input_script.h"
+#include "record/game.h"
+#include "record/scenes.h"
 #include "replay/replay_fixture.h"
 #include "scenario/run_helper.h"
+#include "session/replay_check.h"
 
 namespace {
 
@@ -208,4 +211,26 @@ TEST_F(ReplayPlaybackTest, WhatComesFromAFileIsPrintedEscaped) {
     EXPECT_EQ(
         std::count_if(text->begin(), text->end(), [](char c) { return c == '\x1b' || c == '\a'; }),
         0);
+}
+
+// Watched in the game or in the runner's window, a replay runs through the play's own pause menu
+// unseen, but shows the menu at the end of the ships, where the play goes on or ends.
+TEST(ReplayUnseenTest, OnlyThePlaysOwnPauseMenuPassesUnseen) {
+  struct Case {
+    int scene;
+    int game_over;
+    bool unseen;
+  };
+  const Case cases[] = {
+      {SCENE_PAUSE, 0, true},
+      {SCENE_PAUSE, 1, false},
+      {SCENE_PLAY, 0, false},
+      {SCENE_STAGE_CLEAR, 0, false},
+  };
+  for (const Case& c : cases) {
+    g.func_state = c.scene;
+    g.game_over = c.game_over;
+    EXPECT_EQ(replay_passes_unseen(), c.unseen) << c.scene << " " << c.game_over;
+  }
+  g = Game{};
 }

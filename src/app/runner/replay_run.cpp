@@ -84,7 +84,7 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   ReplayInput input(replay);
   while (running && !check.finished()) {
     // The pause menu is run through unseen and unheard: a replay shows the play.
-    const bool shown = options.window && g.func_state != SCENE_PAUSE;
+    const bool shown = options.window && !replay_passes_unseen();
     scripted.set_fast_forward(!shown);
     const InputFrame* in = input.next();
     if (in == nullptr) break;  // cannot happen: the reader made the runs add up to the iterations
