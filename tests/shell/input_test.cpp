@@ -1,5 +1,7 @@
 #include "shared/input.h"
 
+#include <cstring>
+
 #include "fakes/game_fixture.h"
 
 using InputTest = GameTest;
@@ -14,13 +16,19 @@ TEST_F(InputTest, KeyCountsUpWhileHeldAndDropsToZeroOnRelease) {
   }
 }
 
-TEST_F(InputTest, PadBitsZeroTo27AreCountedAndHigherBitsAreNot) {
+// Sampling changes the held counts and nothing else of the record: bits 28..31 have no counter
+// and touch nothing.
+TEST_F(InputTest, PadBitsZeroTo27AreCountedAndNothingElseOfTheRecordChanges) {
   fake.pad_combined = static_cast<int>(0xFFFFFFFFu);
+  fake.keys[KEY_X] = 1;
+  static Game expected;  // byte for byte, padding included
+  std::memcpy(static_cast<void*>(&expected), &g, sizeof g);
+  for (int& hold : expected.pad_hold) hold = 2;
+  expected.key_hold[KEY_X] = 2;
   sample_input();
   sample_input();
+  EXPECT_EQ(std::memcmp(&g, &expected, sizeof g), 0);
   for (int bit = 0; bit < PAD_BITS; ++bit) EXPECT_EQ(g.pad_hold[bit], 2) << bit;
-  // The array has exactly 28 counters; bits 28..31 have nowhere to go and touch nothing else.
-  EXPECT_EQ(g.se_request[SE_ENEMY_SHOT], 0);
 }
 
 TEST_F(InputTest, SingleBitMapsToItsOwnCounter) {
