@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Drives the real game window under a virtual X server: reaches one scene with key presses, then
-# closes the window as a window manager would. The game must end through its normal shut-down
-# with status 0. Usage: shutdown_test.sh GAME CLOSE_WINDOW ASSET_DIR SCENE
+# closes the window as a window manager would, or sends SIGTERM as a session ending does. The
+# game must end through its normal shut-down with status 0, having saved the window's settings.
+# Usage: shutdown_test.sh GAME CLOSE_WINDOW ASSET_DIR SCENE [close|term]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
-game="$1" close_window="$2" assets="$3" scene="$4"
+game="$1" close_window="$2" assets="$3" scene="$4" how="${5:-close}"
 
 work="$(mktemp -d)"
 trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -24,6 +25,12 @@ case "$scene" in
   volume) press Down; press z; press z ;;
   buttons) press Down; press z; press Down; press z ;;
   pages) press Down; press Down; press z ;;
+  keyboard) press Down; press z; press Down; press Down; press z ;;
+  display) press Down; press z; press Down; press Down; press Down; press z ;;
+  practice) press Down; press Down; press Down; press z ;;
+  practice_play) press Down; press Down; press Down; press z; press z; press z; press z; sleep 1 ;;
+  replays) press Down; press Down; press Down; press Down; press z ;;
+  records) press Down; press Down; press Down; press Down; press Down; press z ;;
   *) echo "unknown scene $scene"; exit 2 ;;
 esac
 sleep 0.5
@@ -33,18 +40,27 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
 fi
 # For a look at what was on screen when it closed: ZENTAROK_SHUTDOWN_SHOT=file.png
 [ -n "${ZENTAROK_SHUTDOWN_SHOT:-}" ] && import -window root "$ZENTAROK_SHUTDOWN_SHOT"
-"$close_window" Zentarok || { echo "could not find the window to close"; exit 1; }
+case "$how" in
+  close) "$close_window" Zentarok || { echo "could not find the window to close"; exit 1; } ;;
+  term) kill -TERM "$game_pid" ;;
+  *) echo "unknown way to close $how"; exit 2 ;;
+esac
 
 for _ in $(seq 100); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$game_pid" 2>/dev/null; then
-  echo "the game did not end within 10 s of the window closing"; exit 1
+  echo "the game did not end within 10 s of being closed ($how)"; exit 1
 fi
 wait "$game_pid"
 status=$?
 if [ "$status" -ne 0 ]; then
-  echo "the game ended with status $status in scene $scene"; cat "$work/game.log"; exit 1
+  echo "the game ended with status $status in scene $scene ($how)"; cat "$work/game.log"; exit 1
 fi
-echo "closed in scene $scene: status 0"
+# The shut-down saves the window's size and place; the game plays from its working folder here,
+# so its settings are kept there.
+if ! grep -q '^\[display\]' "$work/settings.toml" 2>/dev/null; then
+  echo "closed in scene $scene ($how), the settings were not saved"; cat "$work/game.log"; exit 1
+fi
+echo "closed in scene $scene ($how): status 0, settings saved"
