@@ -107,9 +107,12 @@ void describe(CLI::App& app, RunOptions& out, Written& in) {
                  "Check a replay headless (exit 0 when it verifies, 3 at the first checkpoint "
                  "that differs, 2 for a file that is not a replay); with --window, watch it")
       ->type_name("FILE.zrp");
+  std::string codes;
+  for (const LanguageName& l : LANGUAGES) codes += (codes.empty() ? "" : "|") + std::string(l.code);
   app.add_option("--language", in.language,
-                 "Draw the words in this language (default ja, whatever the desktop says)")
-      ->type_name("ja|en");
+                 std::string("Draw the words in this language (default ") +
+                     language_code(RunOptions{}.language) + ", whatever the desktop says)")
+      ->type_name(codes);
   app.set_version_flag("--version", std::string("zentarok-run ") + ZENTAROK_VERSION);
   app.footer(
       "Exit status: 0 when the run ended as asked; 2 with one message for a bad option, an "
