@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "shared/preferences.h"
 #include "shared/settings.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 void expect_in_range(const ConfigData& c, size_t input) {
   const int* bits = &c.pad.left;
-  for (int i = 0; i < 9; ++i) ASSERT_TRUE(bits[i] >= 0 && bits[i] <= 27) << "input " << input;
+  for (int i = 0; i < PAD_CONFIG_FIELDS; ++i)
+    ASSERT_TRUE(bits[i] >= 0 && bits[i] < PAD_BITS) << "input " << input;
   for (int volume : {c.bgm_volume, c.se_volume})
     ASSERT_TRUE(volume >= 0 && volume <= 200 && volume % 10 == 0) << "input " << input;
 }
@@ -26,8 +28,8 @@ void expect_in_range(const ConfigData& c, size_t input) {
 
 TEST(SettingsFuzzTest, AnyBytesGiveAnInRangeRecord) {
   std::mt19937 rng(2026);
-  const int32_t edges[] = {0,   1,   27,  28,  -1,   4,         13,       200,
-                           210, 190, 155, -10, 1000, INT32_MIN, INT32_MAX};
+  const int32_t edges[] = {0,   1,   PAD_BITS - 1, PAD_BITS, -1,   4,         13,       200,
+                           210, 190, 155,          -10,      1000, INT32_MIN, INT32_MAX};
   std::vector<unsigned char> bytes;
   for (size_t input = 0; input < 200000; ++input) {
     const size_t size = rng() % (2 * CONFIG_FILE_SIZE + 1);

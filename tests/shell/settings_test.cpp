@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fakes/temp_dir.h"
+#include "platform/key_codes.h"
 #include "platform/user_files.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(SettingsTest, DamagedFilesFallBackFieldByField) {
     config = config_defaults();
     read_settings_from(file.c_str());
     EXPECT_TRUE(same(config, c.expected));
-    EXPECT_TRUE(config.pad.shot >= 0 && config.pad.shot < 28);
+    EXPECT_TRUE(config.pad.shot >= 0 && config.pad.shot < PAD_BITS);
   }
 }
 
