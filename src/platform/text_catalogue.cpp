@@ -41,10 +41,6 @@ Catalogues& catalogues() {
   return c;
 }
 
-}  // namespace
-
-namespace {
-
 const LanguageName& name_of(Language language) {
   for (const LanguageName& l : LANGUAGES)
     if (l.language == language) return l;

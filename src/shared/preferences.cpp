@@ -82,9 +82,9 @@ bool known_section(std::string_view section) {
 bool known_key(std::string_view section, std::string_view key) {
   for (const Entry& e : ENTRIES)
     if (section == e.section && key == e.key) return true;
-  for (int a = 0; a < KEY_ACTIONS; ++a)
-    if (section == KEYBOARD && key == ACTION_NAMES[a]) return true;
-  return false;
+  if (section != KEYBOARD) return false;
+  return std::any_of(std::begin(ACTION_NAMES), std::end(ACTION_NAMES),
+                     [&](const char* name) { return key == name; });
 }
 
 // Words from the file, fit for one line on a terminal: control bytes and anything past plain

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,15 +113,31 @@ TEST(LanguageChoice, FollowsTheFirstLocaleVariableThatIsSet) {
 
 TEST(LanguageChoice, CodesReadBackAndNothingElseIsALanguage) {
   for (Language l : {Language::JAPANESE, Language::ENGLISH}) {
-    Language read = l == Language::JAPANESE ? Language::ENGLISH : Language::JAPANESE;
+    Language read = next_language(l);
     ASSERT_TRUE(language_from_code(language_code(l), read));
     EXPECT_EQ(read, l);
   }
+  EXPECT_STREQ(language_code(Language::JAPANESE), "ja");
+  EXPECT_STREQ(language_code(Language::ENGLISH), "en");
+  EXPECT_STREQ(language_own_name(Language::JAPANESE), "日本語");
+  EXPECT_EQ(language_codes_listed(), "\"ja\" or \"en\"");
   Language untouched = Language::JAPANESE;
   for (const char* bad : {"", "JA", "english", "ja_JP", "e", static_cast<const char*>(nullptr)}) {
     EXPECT_FALSE(language_from_code(bad, untouched)) << (bad ? bad : "null");
     EXPECT_EQ(untouched, Language::JAPANESE);
   }
+}
+
+// The Language option steps through every language and comes back to the first.
+TEST(LanguageChoice, TheNextLanguageVisitsEachOnce) {
+  Language l = Language::JAPANESE;
+  std::vector<Language> seen;
+  for (size_t k = 0; k < std::size(LANGUAGES); ++k) {
+    seen.push_back(l);
+    l = next_language(l);
+  }
+  EXPECT_EQ(l, Language::JAPANESE);
+  EXPECT_EQ(seen, (std::vector<Language>{Language::JAPANESE, Language::ENGLISH}));
 }
 
 // The Japanese the game showed before its words came from a catalogue, byte for byte.
