@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int DIM_LEVEL = 170;
+constexpr int DIM_LEVEL = 210;
 // The log's lines: a label and its figure, in two columns across the whole screen.
 constexpr int LABEL_X = 100, VALUE_X = 330, RIGHT_EDGE = 620;
 constexpr int LOG_TOP = 70, LOG_LINE = 24;
@@ -48,8 +48,8 @@ void phases_text(uint32_t captured, char* out, size_t size) {
   size_t used = 0;
   for (int phase = 0; phase < BOSS_PHASE_COUNT && used < size; ++phase) {
     if ((captured >> phase & 1u) == 0) continue;
-    used += static_cast<size_t>(snprintf(out + used, size - used, used == 0 ? "%d" : ", %d",
-                                         phase + 1));
+    used += static_cast<size_t>(
+        snprintf(out + used, size - used, used == 0 ? "%d" : ", %d", phase + 1));
   }
   if (used == 0) snprintf(out, size, "%s", tr("none"));
 }
@@ -76,7 +76,8 @@ void draw_results(const ResultsView& view) {
   pf->DrawImage(0, 0, assets.img_capture, 0);
   dim_screen(DIM_LEVEL);
   char heading[LINE_BYTES];
-  snprintf(heading, sizeof heading, "%s - %s", log.practice ? tr("Practice results") : tr("Results"),
+  snprintf(heading, sizeof heading, "%s - %s",
+           log.practice ? tr("Practice results") : tr("Results"),
            log.difficulty == 0 ? tr("Normal") : tr("Hard"));
   draw_text_page_frame(heading, tr("Z: choose   X or Esc: go on"));
 

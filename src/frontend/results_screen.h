@@ -38,9 +38,9 @@ enum ResultsItem { RESULTS_WATCH, RESULTS_RETRY, RESULTS_LEAVE, RESULTS_ITEMS };
 
 struct ResultsView {
   const PlayLog* log;
-  int cursor;        // ResultsItem
-  bool can_watch;    // the play was recorded and can be watched again
-  bool leave_back;   // leaving goes back to the practice menu, not to the title
+  int cursor;       // ResultsItem
+  bool can_watch;   // the play was recorded and can be watched again
+  bool leave_back;  // leaving goes back to the practice menu, not to the title
 };
 
 // The play's last picture, darkened, with the log's lines and the choices over it.

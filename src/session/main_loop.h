@@ -24,10 +24,10 @@ bool main_loop_turn(ReplayRecorder* recorder, PlayResults* results);
 // records keeper and the results, when there are, see each iteration.
 void main_loop(ReplayRecorder* recorder = nullptr, RecordsKeeper* records = nullptr,
                PlayResults* results = nullptr);
-// The window game's loop: main_loop with the results after every play, every play saved as a replay in `data_folder`/replays
-// when it ends, the play going on when the loop ends too, and the records kept in
-// `data_folder`/records.dat. An empty folder saves nothing. True when the loop ended while a
-// replay was being watched (the window closed over it).
+// The window game's loop: main_loop with the results after every play, every play saved as a replay
+// in `data_folder`/replays when it ends, the play going on when the loop ends too, and the records
+// kept in `data_folder`/records.dat. An empty folder saves nothing. True when the loop ended while
+// a replay was being watched (the window closed over it).
 bool main_loop_saving_plays(const std::string& data_folder);
 // Shut-down: images, a short wait, sounds, the library.
 void game_shutdown();

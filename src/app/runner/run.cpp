@@ -149,7 +149,8 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
     const bool last = iter + 1 == options.frames;
     if (dump.is_open() && ((iter + 1) % options.dump_every == 0 || last)) {
       line.clear();
-      dump_state(line, iter, scripted.sounds_started(), music_playing());
+      dump_state(line, iter, scripted.sounds_started(), music_playing(),
+                 results ? &*results : nullptr);
       line += '\n';
       dump.write(line);
       last_dumped = iter;
@@ -170,7 +171,8 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   // A run cut short by the game itself still ends with its last state.
   if (dump.is_open() && result.iterations > 0 && last_dumped != result.iterations - 1) {
     line.clear();
-    dump_state(line, result.iterations - 1, scripted.sounds_started(), music_playing());
+    dump_state(line, result.iterations - 1, scripted.sounds_started(), music_playing(),
+               results ? &*results : nullptr);
     line += '\n';
     dump.write(line);
   }
