@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int DIM_LEVEL = 210;
+constexpr int DIM_LEVEL = 225;
 // The log's lines: a label and its figure, in two columns across the whole screen.
 constexpr int LABEL_X = 100, VALUE_X = 330, RIGHT_EDGE = 620;
 constexpr int LOG_TOP = 70, LOG_LINE = 24;
