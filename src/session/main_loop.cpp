@@ -42,28 +42,30 @@ bool main_loop_body() {
   return main_loop_iteration();
 }
 
-bool main_loop_turn(ReplayRecorder* recorder, PlayResults* results) {
-  if (results != nullptr && results->showing()) return results->frame();
-  if (recorder != nullptr) recorder->before_iteration();
-  if (results != nullptr) results->before_iteration();
-  if (!main_loop_body()) return false;
-  if (recorder != nullptr) recorder->after_iteration();
-  if (results != nullptr) results->after_iteration();
+bool main_loop_turn(ReplayRecorder* recorder, RecordsKeeper* records, PlayResults* results) {
+  if (results != nullptr && results->showing()) {
+    if (!results->frame()) return false;
+  } else {
+    if (recorder != nullptr) recorder->before_iteration();
+    if (records != nullptr) records->before_iteration();
+    if (results != nullptr) results->before_iteration();
+    if (!main_loop_body()) return false;
+    if (recorder != nullptr) recorder->after_iteration();
+    if (results != nullptr) results->after_iteration();
+  }
+  // The records see the iteration that ended a play once the results after it have closed,
+  // with the record as the player's choice there left it.
+  if (records != nullptr && (results == nullptr || !results->showing())) {
+    records->set_practice(side.practice_active);
+    records->after_iteration_saving();
+  }
   return true;
 }
 
 void main_loop(ReplayRecorder* recorder, RecordsKeeper* records, PlayResults* results) {
   if (pf->PresentFrame() != 0) return;
   for (;;) {
-    if (records != nullptr && (results == nullptr || !results->showing()))
-      records->before_iteration();
-    if (!main_loop_turn(recorder, results)) return;
-    // The records see the iteration that ended a play once the results after it have closed,
-    // with the record as the player's choice there left it.
-    if (records != nullptr && (results == nullptr || !results->showing())) {
-      records->set_practice(side.practice_active);
-      records->after_iteration_saving();
-    }
+    if (!main_loop_turn(recorder, records, results)) return;
     if (pf->PresentFrame() != 0) return;
   }
 }

@@ -16,10 +16,10 @@ class ReplayRecorder;
 class RecordsKeeper;
 class PlayResults;
 
-// One turn of a loop that shows the results after every play: while they show, one frame of
-// them; else the body, with the recorder and the results seeing the iteration. False when the
-// loop must end there.
-bool main_loop_turn(ReplayRecorder* recorder, PlayResults* results);
+// One turn of the loop: while the results show, one frame of them; else the body, with the
+// recorder, the records keeper and the results (when there are) seeing the iteration. False when
+// the loop must end there.
+bool main_loop_turn(ReplayRecorder* recorder, RecordsKeeper* records, PlayResults* results);
 // The first present, then turns (and presents) until one ends the loop; the recorder, the
 // records keeper and the results, when there are, see each iteration.
 void main_loop(ReplayRecorder* recorder = nullptr, RecordsKeeper* records = nullptr,

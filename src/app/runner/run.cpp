@@ -138,7 +138,7 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
     if (results) {
       const bool showing = results->showing();
       if (!showing && recording != nullptr) recording->before_iteration();
-      if (!main_loop_turn(&*results_recorder, &*results)) break;
+      if (!main_loop_turn(&*results_recorder, nullptr, &*results)) break;
       if (!showing && recording != nullptr) recording->after_iteration();
     } else {
       if (recording != nullptr) recording->before_iteration();
