@@ -40,10 +40,25 @@ int game_over_iteration(const ScenarioRun& run) {
   return first_iter(out.frames, 0, [](const JsonValue& f) { return f["game_over"].as_int() == 1; });
 }
 
-std::string hash_of(const ScenarioRun& run, const std::string& script, int frames, bool results) {
+// A whole stage in god mode with the shot held up to just before the clear; `clear` is the
+// iteration the stage-clear screen opens in.
+std::string god_stage(const ScenarioRun& run, int& clear) {
+  const RunOutput out = run.run(kStartNormal + "20-18000 Z\n", {"--frames", "18000", "--no-render",
+                                                                "--god", "--dump-every", "10"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  const int sparse = first_iter(out.frames, 0, [](const JsonValue& f) {
+    return f["func_state"].as_int() == SCENE_STAGE_CLEAR;
+  });
+  clear = sparse < 0 ? -1 : out.frames[sparse]["iter"].as_int();
+  return kStartNormal + "20-" + std::to_string(clear - 20) + " Z\n";
+}
+
+std::string hash_of(const ScenarioRun& run, const std::string& script, int frames, bool results,
+                    bool god) {
   std::vector<std::string> args = {"--frames", std::to_string(frames), "--no-render",
                                    "--hash",   "--dump-every",         std::to_string(frames)};
   if (results) args.push_back("--results");
+  if (god) args.push_back("--god");
   const RunOutput out = run.run(script, args);
   EXPECT_EQ(out.status, 0) << out.err;
   EXPECT_FALSE(out.hash.empty());
@@ -114,6 +129,9 @@ TEST(ResultsScenario, EachChoiceLeavesTheRecordAsThePlaysOwnChoiceDoes) {
       pause + line(106, "Down") + line(108, "Z") + line(110, "Up") + line(112, "Z");
   const std::string pause_retry = pause + line(104, "Down") + line(106, "Up") + line(108, "Z") +
                                   line(110, "Up") + line(112, "Z");
+  int clear = 0;
+  const std::string stage = god_stage(run, clear);
+  ASSERT_GT(clear, 0);
   // Practice of the stage, from the title; its part ends with the first ship lost, and its page
   // offers Retry, then Back.
   const std::string practice = line(10, "Down") + line(12, "Down") + line(14, "Down") +
@@ -126,24 +144,31 @@ TEST(ResultsScenario, EachChoiceLeavesTheRecordAsThePlaysOwnChoiceDoes) {
     int open;             // the iteration the results open in
     int shift;            // the iterations they take
     std::string after;    // the keys after the choice, "+N" from the choice's next iteration
+    bool god;             // the ship takes no damage
   };
   const Case cases[] = {
       {"game over: Title, then Retry on the results", kStartNormal + over_retry, o + 200,
-       kStartNormal + over_title + line(o + 8, "Down") + line(o + 10, "Z"), o + 5, 6, "+60 Z"},
+       kStartNormal + over_title + line(o + 8, "Down") + line(o + 10, "Z"), o + 5, 6, "+60 Z",
+       false},
       {"game over: Retry, then Title on the results", kStartNormal + over_title, o + 200,
        kStartNormal + over_retry + line(o + 8, "Down") + line(o + 10, "Down") + line(o + 12, "Z"),
-       o + 5, 8, "+60 Z"},
+       o + 5, 8, "+60 Z", false},
       {"game over: Title, then X goes on", kStartNormal + over_title, o + 200,
-       kStartNormal + over_title + line(o + 8, "X"), o + 5, 4, "+60 Z"},
+       kStartNormal + over_title + line(o + 8, "X"), o + 5, 4, "+60 Z", false},
       {"pause: Retry, then Title on the results", kStartNormal + pause_title, 400,
        kStartNormal + pause_retry + line(115, "Down") + line(117, "Down") + line(119, "Z"), 112, 8,
-       "+90 Z"},
+       "+90 Z", false},
       {"pause: Title, then Escape goes on", kStartNormal + pause_title, 400,
-       kStartNormal + pause_title + line(115, "Escape"), 112, 4, "+90 Z"},
+       kStartNormal + pause_title + line(115, "Escape"), 112, 4, "+90 Z", false},
       {"practice page: Retry, then Back on the results",
        practice + line(300, "Down") + line(302, "Z"), 500,
        practice + line(302, "Z") + line(305, "Down") + line(307, "Down") + line(309, "Z"), 302, 8,
-       "+38 Z\n+40 Z"},
+       "+38 Z\n+40 Z", false},
+      {"practice pause: Retry, then Title on the results", practice + pause_title, 400,
+       practice + pause_retry + line(115, "Down") + line(117, "Down") + line(119, "Z"), 112, 8,
+       "+90 Z", false},
+      {"stage clear, then X goes on", stage + line(clear + 80, "Z"), clear + 200,
+       stage + line(clear + 80, "Z") + line(clear + 83, "X"), clear + 80, 4, "+60 Z", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,9 +195,29 @@ TEST(ResultsScenario, EachChoiceLeavesTheRecordAsThePlaysOwnChoiceDoes) {
     EXPECT_EQ(shown.frames[c.open]["global_frame"].as_int(),
               shown.frames[c.open + 2]["global_frame"].as_int())
         << "no iteration runs while they show";
-    EXPECT_EQ(hash_of(run, c.results + after(c.shift), c.frames + c.shift, true),
-              hash_of(run, c.own + after(0), c.frames, false));
+    EXPECT_EQ(hash_of(run, c.results + after(c.shift), c.frames + c.shift, true, c.god),
+              hash_of(run, c.own + after(0), c.frames, false, c.god));
   }
+}
+
+TEST(ResultsScenario, RetryAfterAStageClearBeginsTheSamePlayAgain) {
+  ScenarioRun run;
+  int clear = 0;
+  const std::string stage = god_stage(run, clear);
+  ASSERT_GT(clear, 0);
+  const std::string script =
+      stage + line(clear + 80, "Z") + line(clear + 83, "Down") + line(clear + 85, "Z");
+  const RunOutput out = run.run(
+      script, {"--frames", std::to_string(clear + 90), "--no-render", "--god", "--results"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const Frames& f = out.frames;
+  EXPECT_EQ(f[clear + 80]["func_state"].as_int(), SCENE_TITLE) << "the stage clear's own way";
+  EXPECT_TRUE(showing(f[clear + 85]));
+  EXPECT_FALSE(showing(f[clear + 86]));
+  EXPECT_EQ(f[clear + 86]["func_state"].as_int(), SCENE_PLAY);
+  EXPECT_EQ(f[clear + 87]["stage_frame"].as_int(), 2) << "a play from its first frame";
+  EXPECT_EQ(f[clear + 87]["difficulty"].as_int(), f[clear]["difficulty"].as_int());
+  EXPECT_EQ(f[clear + 87]["player"]["lives"].as_int(), 2);
 }
 
 TEST(ResultsScenario, WatchThisPlayShowsTheReplayAndComesBackToTheResults) {
@@ -200,9 +245,9 @@ TEST(ResultsScenario, WatchThisPlayShowsTheReplayAndComesBackToTheResults) {
   const int shift = LEAVE + 1 - (o + 5);
   const std::string then = line(o + 60, "Z");
   const std::string then_shifted = line(o + 60 + shift, "Z");
-  EXPECT_EQ(
-      hash_of(run, own + line(o + 8, "Z") + line(LEAVE, "X") + then_shifted, o + 200 + shift, true),
-      hash_of(run, own + then, o + 200, false));
+  EXPECT_EQ(hash_of(run, own + line(o + 8, "Z") + line(LEAVE, "X") + then_shifted, o + 200 + shift,
+                    true, false),
+            hash_of(run, own + then, o + 200, false, false));
 }
 
 TEST(ResultsScenario, WithoutTheOptionTheRunnerGoesStraightOn) {
