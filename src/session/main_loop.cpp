@@ -85,7 +85,7 @@ bool main_loop_saving_plays(const std::string& data_folder) {
   if (results.showing()) {
     // The window closed over the results: the iteration that ended the play still counts.
     results.loop_ended();
-    records.after_iteration();
+    records.after_iteration_saving();
   }
   replay_watch_end();
   recorder.loop_ended(ReplayEnd::WindowClosed);

@@ -15,7 +15,8 @@ void PhaseAttempt::note(bool lost, bool bombed) {
   bombed_ = bombed_ || bombed;
 }
 
-PhaseAttempt::Step PhaseAttempt::step(bool play_over) {
+PhaseAttempt::Step PhaseAttempt::step(bool over, ReplayEnd why) {
+  const bool play_over = over && why != ReplayEnd::StageClear && why != ReplayEnd::PracticeEnd;
   Step s{-1, NONE, -1};
   const bool attacking = g.boss_active == 1 && g.boss_state == BOSS_ATTACKING;
   if (phase_ >= 0 && !(attacking && g.boss_phase == phase_)) {

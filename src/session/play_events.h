@@ -2,6 +2,8 @@
 // for the records and for the results after a play.
 #pragma once
 
+#include "files/replay_file.h"
+
 // The ship was lost in the frame: it began gliding back in from below the field.
 bool ship_lost_in_frame(int ship_state_before);
 // The bomb went off in the frame (its clock is 1 in that frame).
@@ -22,9 +24,10 @@ class PhaseAttempt {
   void forget() { *this = PhaseAttempt{}; }
   // After a play frame: a ship lost or a bomb that went off counts against the phase under way.
   void note(bool lost, bool bombed);
-  // After each iteration of a play; `play_over` when the play ended in it (a retry, the title,
-  // the last ship lost).
-  Step step(bool play_over);
+  // After each iteration of a play; `over` when the play ended in it, with `why`. A phase that
+  // ends in the very iteration the stage is cleared or its practice is over still counts; a play
+  // left mid-attack (a retry, the title, the last ship lost) leaves it (LEFT).
+  Step step(bool over, ReplayEnd why);
 
  private:
   int phase_ = -1;

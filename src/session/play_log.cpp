@@ -50,10 +50,7 @@ bool PlayLogger::after_iteration() {
   }
   ReplayEnd why = ReplayEnd::Title;
   const bool over = play_ended(scene_before_, why);
-  // As the records count it: a phase that ends in the very iteration the stage is cleared or its
-  // practice is over still counts.
-  const PhaseAttempt::Step s =
-      attempt_.step(over && why != ReplayEnd::StageClear && why != ReplayEnd::PracticeEnd);
+  const PhaseAttempt::Step s = attempt_.step(over, why);
   if (s.outcome == PhaseAttempt::CAPTURED) log_.phases_captured |= 1u << s.ended_phase;
   if (over) in_play_ = false;
   return over;

@@ -52,8 +52,8 @@ void RecordsKeeper::play_ended(bool cleared) {
   if (!bombed_) count_up(r.clears_without_bomb, r.clears);
 }
 
-void RecordsKeeper::phase_step(bool play_over) {
-  const PhaseAttempt::Step s = attempt_.step(play_over);
+void RecordsKeeper::phase_step(bool over, ReplayEnd why) {
+  const PhaseAttempt::Step s = attempt_.step(over, why);
   if (s.ended_phase >= 0) {
     // A play left mid-attack (a retry, the title, the last ship lost) counts only as the attempt
     // it was. Outcomes count while the attempts have room for them (the attempts may have
@@ -87,9 +87,8 @@ bool RecordsKeeper::after_iteration() {
   }
   ReplayEnd why = ReplayEnd::Title;
   const bool over = ::play_ended(scene_before_, why);
-  // A phase that ends in the very iteration the stage is cleared or its practice is over still
-  // counts; a practice retried or left from its pause menu counts its attack as tried only.
-  phase_step(over && why != ReplayEnd::StageClear && why != ReplayEnd::PracticeEnd);
+  // A practice retried or left from its pause menu counts its attack as tried only.
+  phase_step(over, why);
   if (!over) return false;
   play_ended(why == ReplayEnd::StageClear);
   // A retry of the whole game begins the next play at once.

@@ -23,7 +23,7 @@ class RecordsKeeper {
  private:
   void play_started();
   void play_ended(bool cleared);
-  void phase_step(bool play_over);
+  void phase_step(bool over, ReplayEnd why);
 
   Records& records_;
   bool practice_ = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "boss/boss.h"
 #include "fakes/game_fixture.h"
 #include "files/records.h"
 #include "play/play_start.h"
@@ -12,6 +13,7 @@
 #include "record/scenes.h"
 #include "session/main_loop.h"
 #include "session/records_keeper.h"
+#include "shared/play_options.h"
 
 namespace {
 
@@ -101,4 +103,46 @@ TEST_F(PlayResultsTest, EachChoiceEndsWithTheRecordAndRecordsOfThatChoiceWithout
     EXPECT_EQ(shown.hash, expected.hash);
     EXPECT_EQ(shown.records, expected.records);
   }
+}
+
+TEST_F(PlayResultsTest, TheLogCountsAPhaseCapturedAsTheRecordsDo) {
+  Records records{};
+  RecordsKeeper keeper(records);
+  PlayResults results;
+  const auto turns = [&](int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(main_loop_turn(nullptr, &keeper, &results));
+  };
+  // Each phase entered where the stage would, then played until its attack is on.
+  const auto into_attack_of = [&](int phase) {
+    g.stage_frame = 2300;
+    g.boss_active = 1;
+    g.boss_phase = phase - 1;
+    boss_begin_phase(0);
+    for (int i = 0; i < 200 && g.boss_state != BOSS_ATTACKING; ++i) turns(1);
+    ASSERT_EQ(g.boss_phase, phase);
+  };
+  set_defaults();
+  init_play_data();
+  g.func_state = SCENE_PLAY;
+  god_mode = true;  // the attacks' bullets never decide these cases
+  turns(1);
+  into_attack_of(0);
+  g.boss_hp = 0;  // brought down: captured
+  turns(2);
+  into_attack_of(1);
+  g.boss_time = 1;  // its time runs out
+  turns(2);
+  into_attack_of(2);
+  fake.keys[KEY_X] = 1;  // a bomb, then brought down
+  turns(3);
+  fake.keys[KEY_X] = 0;
+  g.boss_hp = 0;
+  turns(2);
+  god_mode = false;
+  EXPECT_EQ(results.log().bombs_used, 1);
+  EXPECT_EQ(results.log().phases_captured, 1u << 0);
+  for (int phase = 0; phase < 3; ++phase)
+    EXPECT_EQ(records.phase[RECORDS_REAL][0][phase].captures,
+              (results.log().phases_captured >> phase & 1u))
+        << "phase " << phase;
 }
