@@ -13,7 +13,9 @@
 #include "record/scenes.h"
 #include "session/main_loop.h"
 #include "session/records_keeper.h"
+#include "session/resets.h"
 #include "shared/play_options.h"
+#include "shared/settings.h"
 
 namespace {
 
@@ -39,7 +41,9 @@ class PlayResultsTest : public GameTest {
       fake.keys[key] = 0;
       turn();
     };
-    GameTest::SetUp();  // each play from the same fresh program
+    start_fresh_program(1);  // each play from the same fresh program, whatever ran before
+    records_file.clear();    // nothing saved
+    config = config_defaults();
     set_defaults();
     init_play_data();
     g.func_state = SCENE_PLAY;  // as the difficulty menu's confirm leaves it
@@ -109,6 +113,9 @@ TEST_F(PlayResultsTest, TheLogCountsAPhaseCapturedAsTheRecordsDo) {
   Records records{};
   RecordsKeeper keeper(records);
   PlayResults results;
+  start_fresh_program(1);
+  records_file.clear();  // nothing saved
+  config = config_defaults();
   const auto turns = [&](int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(main_loop_turn(nullptr, &keeper, &results));
   };
