@@ -7,6 +7,7 @@
 #include "frontend/text_rows.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
+#include "record/boss_state.h"
 #include "render/dim.h"
 #include "shared/assets.h"
 #include "shared/pacing.h"

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "record/boss_state.h"
-
 // Hits kept one by one; a play that loses more ships still counts them all.
 constexpr int PLAY_LOG_HITS = 32;
 
