@@ -23,5 +23,10 @@ void display_step();
 // Called as the Keyboard page opens: the keys are read as they are while it is open.
 void enter_keyboard_page();
 void keyboard_step();
+// A play's end that went on to a new play made into one that went to the title, or the other
+// way: the record as the pause menu's Yes (or, with `game_over_menu`, the game-over menu) leaves it
+// for that choice. `title_cursor` is the title's cursor as the play found it. A stage clear goes
+// on as the pause menu does.
+void change_play_end(bool retry, bool game_over_menu, int title_cursor);
 // Runs after every scene handler: pause and stage-clear checks, scenes 300 and 301.
 void after_handler();

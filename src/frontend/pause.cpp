@@ -35,6 +35,18 @@ void pause_cursor_step(int first, int last) {
   wrap_cursor(g.pause_cursor, first, last);
 }
 
+// Where the pause menu's Yes and the game-over menu lead once the play has been reset: a new play,
+// or the title (from the game-over menu with the title's cursor on its first item).
+void leave_play_to(int item, bool game_over_menu) {
+  g.pause_cursor = item;
+  if (item == PAUSE_RETRY) {
+    g.func_state = SCENE_PLAY;
+    return;
+  }
+  if (game_over_menu) g.menu_cursor = 0;
+  g.func_state = SCENE_TITLE;
+}
+
 void draw_pause_bar() {
   pf->DrawImage(pause_bar_x(g.pause_slide), 100 + 50 * g.pause_cursor, assets.img_menu[0], 1);
 }
@@ -110,7 +122,7 @@ void pause_menu_step() {
     return;
   }
   play_reset();
-  g.func_state = g.pause_cursor == PAUSE_RETRY ? SCENE_PLAY : SCENE_TITLE;
+  leave_play_to(g.pause_cursor, false);
 }
 
 void game_over_menu_step() {
@@ -124,12 +136,14 @@ void game_over_menu_step() {
   request_se(SE_CONFIRM);
   // The music already stopped when the last ship was lost.
   play_reset();
-  if (g.pause_cursor == PAUSE_RETRY) {
-    g.func_state = SCENE_PLAY;
-  } else {
-    g.menu_cursor = 0;
-    g.func_state = SCENE_TITLE;
-  }
+  leave_play_to(g.pause_cursor, true);
+}
+
+void change_play_end(bool retry, bool game_over_menu, int title_cursor) {
+  // The play's reset, its sounds and clocks are the same on either way; only what leave_play_to
+  // sets differs.
+  g.menu_cursor = title_cursor;
+  leave_play_to(retry ? PAUSE_RETRY : PAUSE_TITLE, game_over_menu);
 }
 
 void after_handler() {

@@ -193,11 +193,14 @@ void practice_result_step() {
   if (cancel_pressed()) side.result_cursor = RESULT_BACK;
   if (!confirm_pressed() && !cancel_pressed()) return;
   request_se(SE_CONFIRM);
-  if (side.result_cursor == RESULT_RETRY) {
-    side.practice_start_requested = true;
-  } else {
-    side.practice_step = STEP_PART;
-    side.practice_cursor = side.practice.part;
-    side.practice_leave_to = SCENE_PRACTICE;
-  }
+  practice_result_choose(side.result_cursor == RESULT_RETRY);
+}
+
+void practice_result_choose(bool retry) {
+  side.practice_start_requested = retry;
+  side.practice_leave_to = 0;
+  if (retry) return;
+  side.practice_step = STEP_PART;
+  side.practice_cursor = side.practice.part;
+  side.practice_leave_to = SCENE_PRACTICE;
 }

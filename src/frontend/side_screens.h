@@ -78,6 +78,8 @@ void enter_side_screen(int scene);
 void records_step();
 void practice_menu_step();
 void practice_result_step();
+// What the practice's result page asks the loop for when Retry (or else Back) is chosen on it.
+void practice_result_choose(bool retry);
 // Words of the practice in the player's language: a part's name (written into `out`, at most
 // PART_NAME_SIZE bytes are needed) and a result's words ("" for none).
 constexpr size_t PART_NAME_SIZE = 96;

@@ -4,15 +4,11 @@
 
 #include "record/game.h"
 #include "record/scenes.h"
+#include "session/play_events.h"
 #include "session/replay_recorder.h"
 #include "session/replay_watch.h"
 
 namespace {
-
-// The bomb's clock is 1 in the frame it goes off.
-bool bomb_went_off() {
-  return g.bomb_active == 1 && g.bomb_cnt == 1;
-}
 
 bool difficulty_known(int d) {
   return d >= 0 && d < DIFFICULTY_COUNT;
@@ -40,13 +36,13 @@ void RecordsKeeper::play_started() {
   missed_ = false;
   bombed_ = false;
   best_graze_ = 0;
-  phase_ = -1;
+  attempt_.forget();
   if (!practice_ && difficulty_known(difficulty_)) count_up(records_.play[difficulty_].plays);
 }
 
 void RecordsKeeper::play_ended(bool cleared) {
   in_play_ = false;
-  phase_ = -1;
+  attempt_.forget();
   if (practice_ || !difficulty_known(difficulty_)) return;
   PlayRecords& r = records_.play[difficulty_];
   r.best_graze = std::max(r.best_graze, static_cast<uint32_t>(best_graze_));
@@ -56,32 +52,18 @@ void RecordsKeeper::play_ended(bool cleared) {
   if (!bombed_) count_up(r.clears_without_bomb, r.clears);
 }
 
-void RecordsKeeper::phase_step(bool play_over) {
-  const bool attacking = g.boss_active == 1 && g.boss_state == BOSS_ATTACKING;
-  if (phase_ >= 0 && !(attacking && g.boss_phase == phase_)) {
-    // The attack is over. A play left mid-attack (a retry, the title, the last ship lost) counts
-    // only as the attempt it was.
-    PhaseRecords& r = records_.phase[practice_][difficulty_][phase_];
-    if (!play_over) {
-      // The next phase's start resets the attack clock but leaves the hit points as they were:
-      // hit points left mean the time ran out.
-      // Outcomes count while the attempts have room for them (the attempts may have stopped).
-      const bool room = uint64_t{r.captures} + r.timeouts < r.attempts;
-      if (g.boss_hp <= 0) {
-        if (room && !phase_missed_ && !phase_bombed_) r.captures += 1;
-      } else if (room) {
-        r.timeouts += 1;
-      }
-    }
-    phase_ = -1;
+void RecordsKeeper::phase_step(bool over, ReplayEnd why) {
+  const PhaseAttempt::Step s = attempt_.step(over, why);
+  if (s.ended_phase >= 0) {
+    // A play left mid-attack (a retry, the title, the last ship lost) counts only as the attempt
+    // it was. Outcomes count while the attempts have room for them (the attempts may have
+    // stopped).
+    PhaseRecords& r = records_.phase[practice_][difficulty_][s.ended_phase];
+    const bool room = uint64_t{r.captures} + r.timeouts < r.attempts;
+    if (room && s.outcome == PhaseAttempt::CAPTURED) r.captures += 1;
+    if (room && s.outcome == PhaseAttempt::TIMED_OUT) r.timeouts += 1;
   }
-  if (phase_ < 0 && attacking && !play_over && g.boss_phase >= 0 &&
-      g.boss_phase < BOSS_PHASE_COUNT) {
-    phase_ = g.boss_phase;
-    phase_missed_ = false;
-    phase_bombed_ = false;
-    count_up(records_.phase[practice_][difficulty_][phase_].attempts);
-  }
+  if (s.began_phase >= 0) count_up(records_.phase[practice_][difficulty_][s.began_phase].attempts);
 }
 
 bool RecordsKeeper::after_iteration() {
@@ -96,20 +78,17 @@ bool RecordsKeeper::after_iteration() {
   if (scene_before_ == SCENE_PLAY) {
     // A play frame ran.
     if (!practice_) count_up(records_.play[difficulty_].frames_played);
-    const bool lost =
-        g.player.state == SHIP_RESPAWN_GLIDE && ship_state_before_ != SHIP_RESPAWN_GLIDE;
+    const bool lost = ship_lost_in_frame(ship_state_before_);
     const bool bombed = bomb_went_off();
     missed_ = missed_ || lost;
     bombed_ = bombed_ || bombed;
-    phase_missed_ = phase_missed_ || lost;
-    phase_bombed_ = phase_bombed_ || bombed;
+    attempt_.note(lost, bombed);
     best_graze_ = std::max(best_graze_, g.player.graze);
   }
   ReplayEnd why = ReplayEnd::Title;
   const bool over = ::play_ended(scene_before_, why);
-  // A phase that ends in the very iteration the stage is cleared or its practice is over still
-  // counts; a practice retried or left from its pause menu counts its attack as tried only.
-  phase_step(over && why != ReplayEnd::StageClear && why != ReplayEnd::PracticeEnd);
+  // A practice retried or left from its pause menu counts its attack as tried only.
+  phase_step(over, why);
   if (!over) return false;
   play_ended(why == ReplayEnd::StageClear);
   // A retry of the whole game begins the next play at once.

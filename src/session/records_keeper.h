@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/records.h"
+#include "session/play_events.h"
 
 class RecordsKeeper {
  public:
@@ -22,7 +23,7 @@ class RecordsKeeper {
  private:
   void play_started();
   void play_ended(bool cleared);
-  void phase_step(bool play_over);
+  void phase_step(bool over, ReplayEnd why);
 
   Records& records_;
   bool practice_ = false;
@@ -35,8 +36,5 @@ class RecordsKeeper {
   bool missed_ = false;
   bool bombed_ = false;
   int best_graze_ = 0;
-  // The boss phase whose attack is under way, -1 for none.
-  int phase_ = -1;
-  bool phase_missed_ = false;
-  bool phase_bombed_ = false;
+  PhaseAttempt attempt_;
 };

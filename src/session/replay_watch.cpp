@@ -144,12 +144,9 @@ void refuse(const std::string& path, const std::string& why) {
   mark_faulty(path, ReplayState::Damaged, why);
 }
 
-bool begin(const std::string& path, bool demo) {
+// Begins watching watch.replay, read from `path`.
+bool begin_read(const std::string& path, bool demo) {
   std::string error;
-  if (!read_replay_file(path, watch.replay, error)) {
-    refuse(path, error);
-    return false;
-  }
   put_program_aside(watch.before);
   if (!restore_start(error)) {
     refuse(path, error);
@@ -166,6 +163,15 @@ bool begin(const std::string& path, bool demo) {
   watch.menu = WATCH_RESUME;
   for (int& h : watch.hold) h = 0;
   return true;
+}
+
+bool begin(const std::string& path, bool demo) {
+  std::string error;
+  if (!read_replay_file(path, watch.replay, error)) {
+    refuse(path, error);
+    return false;
+  }
+  return begin_read(path, demo);
 }
 
 // One of the replay's iterations; false when the window closed.
@@ -229,6 +235,11 @@ void paused_frame() {
 
 void replay_watch_end() {
   if (watch.active) leave();
+}
+
+bool replay_watch_held(const Replay& replay) {
+  watch.replay = replay;
+  return begin_read(std::string(), false);
 }
 
 bool replay_watch_active() {

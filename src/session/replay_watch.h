@@ -12,6 +12,10 @@
 // watched (then replay_watch_frame runs instead of the iteration).
 bool replay_watch_between_iterations();
 bool replay_watch_active();
+struct Replay;
+// Begins watching a replay held in memory (a play just recorded) at once; leaving it comes back
+// to the replay list unless the caller puts its own record back. False when it cannot start.
+bool replay_watch_held(const Replay& replay);
 // Ends a watch still going when the program ends, so that what the game saves at its end is
 // saved again.
 void replay_watch_end();

@@ -71,19 +71,20 @@ std::string end_of(const std::string& file) {
 TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
   // Normal game: shoot, bomb, then retry from the pause menu with the bomb and the shots still
   // going. The second play returns to the title; a third is left alone to game over, retried
-  // from the game-over menu, and the window closes during the fourth.
+  // from the game-over menu, and the window closes during the fourth. After each end the
+  // results show, and X goes on (four iterations each).
   const std::string script =
       "10 Z\n12 Z\n14-140 Z\n100-120 Left\n140 X\n"
-      "150 Escape\n152 Down\n154 Z\n156 Up\n158 Z\n"
-      "160-200 Z LShift\n210 Space\n212 Down\n214 Down\n216 Z\n218 Up\n220 Z\n"
-      "230 Z\n232 Z\n"
-      "2600 Up\n2602 Z\n2610-2700 Z Right\n";
+      "150 Escape\n152 Down\n154 Z\n156 Up\n158 Z\n161 X\n"
+      "164-204 Z LShift\n214 Space\n216 Down\n218 Down\n220 Z\n222 Up\n224 Z\n227 X\n"
+      "238 Z\n240 Z\n"
+      "2608 Up\n2610 Z\n2613 X\n2622-2712 Z Right\n";
   // The game keeps picture handles in its record, so a replay checks against the same assets:
   // recorded and played back in a folder that has them.
   ScenarioRun run;
   const std::string data = run.dir.file("data");
   const std::string folder = data + "/replays";
-  play_window_session(script, 2700, run.dir.path(), data);
+  play_window_session(script, 2712, run.dir.path(), data);
   if (HasFatalFailure()) return;
   const std::vector<std::string> files = replays_oldest_first(folder);
   ASSERT_EQ(files.size(), 4u);
@@ -100,16 +101,17 @@ TEST(ReplayRecordingTest, EveryPlayOfAWindowSessionIsSavedAndVerifies) {
   EXPECT_EQ(kept.play[0].plays, 4u);
   EXPECT_EQ(kept.play[0].clears, 0u);
   EXPECT_GT(kept.play[0].frames_played, 1000u);
-  EXPECT_LT(kept.play[0].frames_played, 2700u);
+  EXPECT_LT(kept.play[0].frames_played, 2712u);
   EXPECT_EQ(kept.play[1].plays, 0u);
 }
 
 TEST(ReplayRecordingTest, PracticesOfAWindowSessionAreSavedMarkedAndVerify) {
   // Practice, Normal, the stage from its beginning at power 0; retried from its pause menu, then
-  // left for the title from it; practised again, and the window closes during it.
+  // left for the title from it; practised again, and the window closes during it. After each
+  // end the results show, and X goes on (four iterations each).
   const std::string practice = "Down\n+2 Down\n+4 Down\n+6 Z\n+8 Z\n+10 Z\n+12 Z\n";
   std::string script;
-  for (int at : {10, 260}) {
+  for (int at : {10, 268}) {
     std::string steps = practice;
     for (size_t p = steps.find('+'); p != std::string::npos; p = steps.find('+', p)) {
       const size_t end = steps.find(' ', p);
@@ -117,11 +119,11 @@ TEST(ReplayRecordingTest, PracticesOfAWindowSessionAreSavedMarkedAndVerify) {
     }
     script += std::to_string(at) + " " + steps;
   }
-  script += "120 Escape\n122 Down\n124 Z\n126 Up\n128 Z\n";
-  script += "230 Escape\n232 Down\n234 Down\n236 Z\n238 Up\n240 Z\n";
+  script += "120 Escape\n122 Down\n124 Z\n126 Up\n128 Z\n131 X\n";
+  script += "234 Escape\n236 Down\n238 Down\n240 Z\n242 Up\n244 Z\n247 X\n";
   ScenarioRun run;
   const std::string data = run.dir.file("data");
-  play_window_session(script, 400, run.dir.path(), data);
+  play_window_session(script, 408, run.dir.path(), data);
   if (HasFatalFailure()) return;
   const std::vector<std::string> files = replays_oldest_first(data + "/replays");
   ASSERT_EQ(files.size(), 3u);

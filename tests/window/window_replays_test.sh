@@ -30,6 +30,7 @@ sleep 3
 press z; press z  # start, normal
 xdotool keydown z; sleep 6; xdotool keyup z  # longer than a second at 4x
 press Escape; press Down; press Down; press z; press Up; press z  # pause, title, yes
+press x  # the results: on to the title
 sleep 1
 replays=("$data/replays/"*.zrp)
 [ "${#replays[@]}" -eq 1 ] && [ -f "${replays[0]}" ] || { echo "expected one replay: ${replays[*]}"; exit 1; }

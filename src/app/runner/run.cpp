@@ -18,6 +18,7 @@
 #include "platform/user_files.h"
 #include "record/game.h"
 #include "session/main_loop.h"
+#include "session/play_results.h"
 #include "session/replay_recorder.h"
 #include "session/resets.h"
 #include "shared/play_options.h"
@@ -108,6 +109,13 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   if (!options.record.empty())
     recorder.emplace([&recorded](Replay&& replay) { recorded = std::move(replay); }, true);
   ReplayRecorder* const recording = recorder ? &*recorder : nullptr;
+  // The results after every play, with a recorder of their own for Watch this play.
+  std::optional<PlayResults> results;
+  std::optional<ReplayRecorder> results_recorder;
+  if (options.results) {
+    results.emplace();
+    results_recorder.emplace([&results](Replay&& replay) { results->keep_replay(replay); });
+  }
   const std::string record_path = from_start_dir(options.record);
   std::vector<Screenshot> shots = options.screenshots;
   for (Screenshot& shot : shots) shot.path = from_start_dir(shot.path);
@@ -127,14 +135,22 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   bool running = present();
   for (int iter = 0; running && iter < options.frames; ++iter) {
     scripted.begin_iteration(script.held_at(iter));
-    if (recording != nullptr) recording->before_iteration();
-    if (!main_loop_body()) break;
-    if (recording != nullptr) recording->after_iteration();
+    if (results) {
+      const bool showing = results->showing();
+      if (!showing && recording != nullptr) recording->before_iteration();
+      if (!main_loop_turn(&*results_recorder, nullptr, &*results)) break;
+      if (!showing && recording != nullptr) recording->after_iteration();
+    } else {
+      if (recording != nullptr) recording->before_iteration();
+      if (!main_loop_body()) break;
+      if (recording != nullptr) recording->after_iteration();
+    }
     result.iterations = iter + 1;
     const bool last = iter + 1 == options.frames;
     if (dump.is_open() && ((iter + 1) % options.dump_every == 0 || last)) {
       line.clear();
-      dump_state(line, iter, scripted.sounds_started(), music_playing());
+      dump_state(line, iter, scripted.sounds_started(), music_playing(),
+                 results ? &*results : nullptr);
       line += '\n';
       dump.write(line);
       last_dumped = iter;
@@ -155,7 +171,8 @@ RunResult run_game(const RunOptions& options, Platform* platform, const SaveFram
   // A run cut short by the game itself still ends with its last state.
   if (dump.is_open() && result.iterations > 0 && last_dumped != result.iterations - 1) {
     line.clear();
-    dump_state(line, result.iterations - 1, scripted.sounds_started(), music_playing());
+    dump_state(line, result.iterations - 1, scripted.sounds_started(), music_playing(),
+               results ? &*results : nullptr);
     line += '\n';
     dump.write(line);
   }

@@ -45,7 +45,7 @@ bool replay_options_fit(int argc, const char* const* argv, std::string& error) {
     const std::string option = written.substr(0, written.find('='));
     for (const char* other :
          {"--frames", "--input", "--seed", "--god", "--record", "--dump", "--dump-every",
-          "--screenshot", "--no-render", "--practice-all-open"}) {
+          "--screenshot", "--no-render", "--practice-all-open", "--results"}) {
       if (option != other) continue;
       error = option + " does not go with --replay: the replay holds the whole run";
       return false;
@@ -95,6 +95,9 @@ void describe(CLI::App& app, RunOptions& out, Written& in) {
   app.add_flag("--god", out.god, "The ship takes no damage");
   app.add_flag("--practice-all-open", out.practice_all_open,
                "Every practice start open, whatever the records say");
+  app.add_flag("--results", out.results,
+               "Show the results after every play, as the game does (they read the script's "
+               "keys too)");
   app.add_flag("--no-render", in.no_render, "Skip all drawing (the game state ends the same)");
   app.add_flag("--hash", out.hash, "Print a hash of the whole game state at the end");
   app.add_flag("--window", out.window, "Play in a real window at the game's own pace, with sound");

@@ -23,6 +23,7 @@ struct RunOptions {
   Screenshot save_state{-1, {}};  // the game record after that iteration, for the benchmarks
   bool god = false;
   bool practice_all_open = false;  // every practice start open, whatever the records say
+  bool results = false;            // the results after every play, as in the game
   bool render = true;
   bool hash = false;
   bool window = false;      // a real window at the game's own pace, with sound

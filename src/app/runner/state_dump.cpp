@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "record/game.h"
 #include "record/scenes.h"
+#include "session/play_results.h"
 #include "session/replay_watch.h"
 #include "shared/assets.h"
 #include "shared/settings.h"
@@ -185,7 +186,8 @@ const char* music_playing() {
   return nullptr;
 }
 
-void dump_state(std::string& out, int iter, const std::vector<int>& sounds, const char* music) {
+void dump_state(std::string& out, int iter, const std::vector<int>& sounds, const char* music,
+                const PlayResults* results) {
   Json j(out);
   j.open('{');
   j.key("iter").num(iter).key("global_frame").num(g.global_frame);
@@ -248,6 +250,19 @@ void dump_state(std::string& out, int iter, const std::vector<int>& sounds, cons
   if (side.practice_active) {
     j.key("practice").open('{').key("part").num(side.practice.part);
     j.key("power").num(side.practice.power).key("result").num(side.practice_result).close('}');
+  }
+  // Only with the results on (--results): the log of the play under way or last ended.
+  if (results != nullptr) {
+    const PlayLog& log = results->log();
+    j.key("results").open('{').key("showing").num(results->showing() ? 1 : 0);
+    j.key("cursor").num(results->cursor());
+    j.key("frames").num(static_cast<long long>(log.frames_played));
+    j.key("reached").open('[').num(log.reached.stage_frame).num(log.reached.boss_phase).close(']');
+    j.key("ships_lost").num(log.ships_lost).key("bombs_used").num(log.bombs_used);
+    j.key("graze").num(log.graze).key("hits").open('[');
+    for (int i = 0; i < log.hits_kept; ++i)
+      j.open('[').num(log.hits[i].stage_frame).num(log.hits[i].boss_phase).close(']');
+    j.close(']').key("captured").num(static_cast<long long>(log.phases_captured)).close('}');
   }
   j.close('}');
 }
