@@ -548,8 +548,8 @@ bool replay_file_versions(const std::string& path, uint32_t& format, std::string
 }
 
 const InputFrame* ReplayInput::next() {
-  if (run_ == replay_.runs.size()) return nullptr;
-  const InputRun& run = replay_.runs[run_];
+  if (run_ == replay_->runs.size()) return nullptr;
+  const InputRun& run = replay_->runs[run_];
   if (++used_ >= run.count) {
     ++run_;
     used_ = 0;

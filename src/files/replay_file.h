@@ -125,11 +125,11 @@ bool replay_file_versions(const std::string& path, uint32_t& format, std::string
 // end iteration there is none (nullptr).
 class ReplayInput {
  public:
-  explicit ReplayInput(const Replay& replay) : replay_(replay) {}
+  explicit ReplayInput(const Replay& replay) : replay_(&replay) {}
   const InputFrame* next();
 
  private:
-  const Replay& replay_;
+  const Replay* replay_;  // a pointer, so that a snapshot can keep where the input stands
   size_t run_ = 0;
   uint32_t used_ = 0;
 };

@@ -1,0 +1,115 @@
+#include "frontend/study_overlay.h"
+
+#include "platform/platform.h"
+#include "platform/text_catalogue.h"
+#include "render/field.h"
+#include "shared/assets.h"
+#include "shared/pacing.h"
+#include "shared/settings.h"
+
+namespace {
+
+// The timeline fills the strip under the field, as wide as the field.
+constexpr int BAR_X1 = FIELD_X, BAR_X2 = FIELD_X + FIELD_W;
+constexpr int BAR_Y1 = FIELD_Y + FIELD_H + 3, BAR_Y2 = SCREEN_H - 3;
+constexpr int MARK_HALF_WIDTH = 1;
+// The keys held, and the speed, on the board above the REPLAY mark's place.
+constexpr int KEYS_X = 452, KEYS_Y = 116, CELL = 11, CELL_GAP = 2;
+constexpr int BUTTONS_X = KEYS_X + 3 * (CELL + CELL_GAP) + 8;
+constexpr int BUTTON_W = 40, BUTTON_GAP = 4;
+constexpr int SPEED_X = 452, SPEED_Y = 160;
+
+bool pad_held(const InputFrame& in, int bit) {
+  return bit >= 0 && bit < 32 && ((in.pad1 >> bit) & 1u) != 0;
+}
+
+unsigned rgb(int r, int g, int b) {
+  return pf->GetColorValue(r, g, b);
+}
+
+unsigned mark_color(StudyMarkKind kind) {
+  switch (kind) {
+    case StudyMarkKind::ShipLost:
+      return rgb(255, 64, 64);
+    case StudyMarkKind::Bomb:
+      return rgb(96, 160, 255);
+    case StudyMarkKind::PhaseBegun:
+      return rgb(255, 208, 64);
+  }
+  return assets.color_white;
+}
+
+int bar_x(uint32_t at, uint32_t length) {
+  if (length == 0) return BAR_X1;
+  const uint64_t span = BAR_X2 - BAR_X1 - 1;
+  return BAR_X1 + static_cast<int>(span * (at > length ? length : at) / length);
+}
+
+void draw_timeline(const StudyView& v) {
+  pf->DrawRect(BAR_X1, BAR_Y1, BAR_X2, BAR_Y2, rgb(40, 40, 48), 1);
+  pf->DrawRect(BAR_X1, BAR_Y1, bar_x(v.known, v.length), BAR_Y2, rgb(80, 80, 96), 1);
+  pf->DrawRect(BAR_X1, BAR_Y1, bar_x(v.at, v.length), BAR_Y2, rgb(140, 140, 160), 1);
+  for (int k = 0; k < v.mark_count; ++k) {
+    const int x = bar_x(v.marks[k].at, v.length);
+    pf->DrawRect(x - MARK_HALF_WIDTH, BAR_Y1, x + MARK_HALF_WIDTH + 1, BAR_Y2,
+                 mark_color(v.marks[k].kind), 1);
+  }
+  const int now = bar_x(v.at, v.length);
+  pf->DrawRect(now - 1, BAR_Y1 - 2, now + 2, BAR_Y2 + 2, assets.color_white, 1);
+}
+
+void draw_cell(int x, int y, int w, int h, bool held) {
+  pf->DrawRect(x, y, x + w, y + h, held ? assets.color_white : rgb(72, 72, 80), held ? 1 : 0);
+}
+
+void draw_held_keys(const HeldKeys& h) {
+  const int step = CELL + CELL_GAP;
+  draw_cell(KEYS_X + step, KEYS_Y, CELL, CELL, h.up);
+  draw_cell(KEYS_X, KEYS_Y + step, CELL, CELL, h.left);
+  draw_cell(KEYS_X + 2 * step, KEYS_Y + step, CELL, CELL, h.right);
+  draw_cell(KEYS_X + step, KEYS_Y + 2 * step, CELL, CELL, h.down);
+  const bool held[] = {h.shot, h.bomb, h.slow};
+  const char* const names[] = {N_("Shot"), N_("Bomb"), N_("Slow")};
+  for (int k = 0; k < 3; ++k) {
+    const int x = BUTTONS_X + k * (BUTTON_W + BUTTON_GAP);
+    draw_cell(x, KEYS_Y, BUTTON_W, 2 * step + CELL, held[k]);
+    pf->DrawText(x + 2, KEYS_Y + CELL, tr(names[k]),
+                 held[k] ? assets.color_black : assets.color_white);
+  }
+}
+
+void draw_speed(const StudyView& v) {
+  if (v.paused) {
+    pf->DrawText(SPEED_X, SPEED_Y, tr("PAUSED"), assets.color_white);
+  } else if (v.slow > 1) {
+    pf->DrawTextFormat(SPEED_X, SPEED_Y, assets.color_white, tr("1/%d speed"), v.slow);
+  }
+  const unsigned seconds = v.at / FRAMES_PER_SECOND, total = v.length / FRAMES_PER_SECOND;
+  pf->DrawTextFormat(SPEED_X + 96, SPEED_Y, assets.color_white, "%u:%02u / %u:%02u", seconds / 60,
+                     seconds % 60, total / 60, total % 60);
+}
+
+}  // namespace
+
+HeldKeys held_keys(const InputFrame& in) {
+  const PadConfig& pad = config.pad;
+  return {in.key_down(KEY_UP) || pad_held(in, pad.up),
+          in.key_down(KEY_DOWN) || pad_held(in, pad.down),
+          in.key_down(KEY_LEFT) || pad_held(in, pad.left),
+          in.key_down(KEY_RIGHT) || pad_held(in, pad.right),
+          in.key_down(KEY_Z) || pad_held(in, pad.shot),
+          in.key_down(KEY_X) || pad_held(in, pad.bomb),
+          in.key_down(KEY_LSHIFT) || pad_held(in, pad.slow)};
+}
+
+void draw_study_overlay(const StudyView& view) {
+  draw_timeline(view);
+  draw_held_keys(view.held);
+  draw_speed(view);
+}
+
+void draw_study_help(int x, int y, int line) {
+  pf->DrawText(x, y, tr("Tab: study   Left/Right: 5 s back/on   Up/Down: speed"),
+               assets.color_white);
+  pf->DrawText(x, y + line, tr("P: pause   , .: one frame   PgUp/PgDn: marks"), assets.color_white);
+}
