@@ -13,11 +13,12 @@ namespace {
 constexpr int BAR_X1 = FIELD_X, BAR_X2 = FIELD_X + FIELD_W;
 constexpr int BAR_Y1 = FIELD_Y + FIELD_H + 3, BAR_Y2 = SCREEN_H - 3;
 constexpr int MARK_HALF_WIDTH = 1;
-// The keys held, and the speed, on the board above the REPLAY mark's place.
-constexpr int KEYS_X = 452, KEYS_Y = 116, CELL = 11, CELL_GAP = 2;
-constexpr int BUTTONS_X = KEYS_X + 3 * (CELL + CELL_GAP) + 8;
-constexpr int BUTTON_W = 40, BUTTON_GAP = 4;
-constexpr int SPEED_X = 452, SPEED_Y = 160;
+// On the board, between the logo and the HUD box: the buttons held above the REPLAY mark, the
+// arrows held left of it, the time and the speed under it.
+constexpr int KEYS_X = 452, KEYS_Y = 176, CELL = 11, CELL_GAP = 2;
+constexpr int BUTTONS_X = 452, BUTTONS_Y = 156, BUTTON_H = 17;
+constexpr int BUTTON_W = 58, BUTTON_GAP = 3;
+constexpr int TIME_X = 494, SPEED_X = 580, SPEED_Y = 214;
 
 bool pad_held(const InputFrame& in, int bit) {
   return bit >= 0 && bit < 32 && ((in.pad1 >> bit) & 1u) != 0;
@@ -85,7 +86,7 @@ void draw_speed(const StudyView& v) {
     pf->DrawTextFormat(SPEED_X, SPEED_Y, assets.color_white, tr("1/%d speed"), v.slow);
   }
   const unsigned seconds = v.at / FRAMES_PER_SECOND, total = v.length / FRAMES_PER_SECOND;
-  pf->DrawTextFormat(SPEED_X + 96, SPEED_Y, assets.color_white, "%u:%02u / %u:%02u", seconds / 60,
+  pf->DrawTextFormat(TIME_X, SPEED_Y, assets.color_white, "%u:%02u / %u:%02u", seconds / 60,
                      seconds % 60, total / 60, total % 60);
 }
 
