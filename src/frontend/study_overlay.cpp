@@ -1,5 +1,8 @@
 #include "frontend/study_overlay.h"
 
+#include <cstdio>
+
+#include "frontend/text_fit.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "render/field.h"
@@ -13,12 +16,14 @@ namespace {
 constexpr int BAR_X1 = FIELD_X, BAR_X2 = FIELD_X + FIELD_W;
 constexpr int BAR_Y1 = FIELD_Y + FIELD_H + 3, BAR_Y2 = SCREEN_H - 3;
 constexpr int MARK_HALF_WIDTH = 1;
-// On the board, between the logo and the HUD box: the buttons held above the REPLAY mark, the
-// arrows held left of it, the time and the speed under it.
-constexpr int KEYS_X = 452, KEYS_Y = 176, CELL = 11, CELL_GAP = 2;
-constexpr int BUTTONS_X = 452, BUTTONS_Y = 156, BUTTON_H = 17;
-constexpr int BUTTON_W = 58, BUTTON_GAP = 3;
-constexpr int TIME_X = 494, SPEED_X = 580, SPEED_Y = 214;
+// In the HUD box's free corner, right of the ship icons and above their caption: the arrows held
+// with the time beside them, the buttons held under them, then the study's speed. The marks and
+// the logo above keep their places in every language.
+constexpr int PANEL_X = 532, PANEL_W = 98, PANEL_Y = 322;
+constexpr int CELL = 12, CELL_GAP = 2, CROSS = 3 * CELL + 2 * CELL_GAP;
+constexpr int TIME_X = PANEL_X + CROSS + 6, TIME_W = PANEL_X + PANEL_W - TIME_X, TIME_LINE = 18;
+constexpr int BUTTONS_Y = PANEL_Y + CROSS + 6, BUTTON_H = 18, BUTTON_GAP = 1;
+constexpr int SPEED_Y = BUTTONS_Y + 3 * (BUTTON_H + BUTTON_GAP) + 3;
 
 bool pad_held(const InputFrame& in, int bit) {
   return bit >= 0 && bit < 32 && ((in.pad1 >> bit) & 1u) != 0;
@@ -65,29 +70,33 @@ void draw_cell(int x, int y, int w, int h, bool held) {
 
 void draw_held_keys(const HeldKeys& h) {
   const int step = CELL + CELL_GAP;
-  draw_cell(KEYS_X + step, KEYS_Y, CELL, CELL, h.up);
-  draw_cell(KEYS_X, KEYS_Y + step, CELL, CELL, h.left);
-  draw_cell(KEYS_X + 2 * step, KEYS_Y + step, CELL, CELL, h.right);
-  draw_cell(KEYS_X + step, KEYS_Y + 2 * step, CELL, CELL, h.down);
+  draw_cell(PANEL_X + step, PANEL_Y, CELL, CELL, h.up);
+  draw_cell(PANEL_X, PANEL_Y + step, CELL, CELL, h.left);
+  draw_cell(PANEL_X + 2 * step, PANEL_Y + step, CELL, CELL, h.right);
+  draw_cell(PANEL_X + step, PANEL_Y + 2 * step, CELL, CELL, h.down);
   const bool held[] = {h.shot, h.bomb, h.slow};
   const char* const names[] = {N_("Shot"), N_("Bomb"), N_("Slow")};
   for (int k = 0; k < 3; ++k) {
-    const int x = BUTTONS_X + k * (BUTTON_W + BUTTON_GAP);
-    draw_cell(x, KEYS_Y, BUTTON_W, 2 * step + CELL, held[k]);
-    pf->DrawText(x + 2, KEYS_Y + CELL, tr(names[k]),
-                 held[k] ? assets.color_black : assets.color_white);
+    const int y = BUTTONS_Y + k * (BUTTON_H + BUTTON_GAP);
+    draw_cell(PANEL_X, y, PANEL_W, BUTTON_H, held[k]);
+    draw_fitted_text(PANEL_X + 3, y + 1, PANEL_W - 6, tr(names[k]),
+                     held[k] ? assets.color_black : assets.color_white);
   }
 }
 
 void draw_speed(const StudyView& v) {
+  char text[64] = {};
   if (v.paused) {
-    pf->DrawText(SPEED_X, SPEED_Y, tr("PAUSED"), assets.color_white);
+    snprintf(text, sizeof text, "%s", tr("PAUSED"));
   } else if (v.slow > 1) {
-    pf->DrawTextFormat(SPEED_X, SPEED_Y, assets.color_white, tr("1/%d speed"), v.slow);
+    snprintf(text, sizeof text, tr("1/%d speed"), v.slow);
   }
+  if (text[0] != 0) draw_fitted_text(PANEL_X, SPEED_Y, PANEL_W, text, assets.color_white);
   const unsigned seconds = v.at / FRAMES_PER_SECOND, total = v.length / FRAMES_PER_SECOND;
-  pf->DrawTextFormat(TIME_X, SPEED_Y, assets.color_white, "%u:%02u / %u:%02u", seconds / 60,
-                     seconds % 60, total / 60, total % 60);
+  snprintf(text, sizeof text, "%u:%02u", seconds / 60, seconds % 60);
+  draw_fitted_text(TIME_X, PANEL_Y, TIME_W, text, assets.color_white);
+  snprintf(text, sizeof text, "/ %u:%02u", total / 60, total % 60);
+  draw_fitted_text(TIME_X, PANEL_Y + TIME_LINE, TIME_W, text, assets.color_white);
 }
 
 }  // namespace
