@@ -205,7 +205,7 @@ bool practice_fits(const Replay& rp) {
   const bool practice = rp.practice.part != NOT_PRACTICE;
   if (!practice)
     return rp.practice.power == 0 && rp.practice_result == RESULT_NONE &&
-           rp.end != ReplayEnd::PracticeEnd;
+           rp.end != ReplayEnd::PracticeEnd && !rp.practice.taken_over;
   if (rp.practice.part < 0 || rp.practice.part >= PRACTICE_PARTS || rp.practice.power < 0 ||
       rp.practice.power > POWER_MAX || rp.practice_result < RESULT_NONE ||
       rp.practice_result > RESULT_LAST)
@@ -272,7 +272,10 @@ bool decode_header(Reader& body, uint32_t version, Replay& rp, std::string& erro
   }
   rp.played_known = version >= 5;
   rp.played = version >= 5 ? body.u32() : 0;
+  const uint8_t taken_over = version >= 6 ? body.u8() : 0;
   if (!body.ok()) return fail("it is cut short");
+  if (taken_over > 1) return fail("its header is damaged");
+  rp.practice.taken_over = taken_over == 1;
   if (rp.difficulty > 1 || god > 1 || end < 1 || end > REPLAY_END_LAST)
     return fail("its header is damaged");
   if (rp.end_stage_frame < 0 || rp.end_boss_phase < -1 || rp.end_boss_phase >= BOSS_PHASE_COUNT)
@@ -358,6 +361,7 @@ std::vector<unsigned char> encode_replay(const Replay& replay) {
   w.u8(static_cast<unsigned>(replay.practice.power) >> 8);
   w.u8(static_cast<unsigned>(replay.practice_result));
   w.u32(replay.played);
+  w.u8(replay.practice.taken_over ? 1 : 0);
   w.u32(static_cast<uint32_t>(replay.checkpoints.size()));
   for (uint64_t h : replay.checkpoints) w.u64(h);
   w.u32(static_cast<uint32_t>(replay.runs.size()));

@@ -14,9 +14,9 @@
 #include "shared/settings.h"
 
 // Version 3 adds where the play ended (its stage clock and boss phase), version 4 which practice
-// the play was, version 5 how long it was played (its pauses left out); older files are read too,
-// as they hold everything else.
-constexpr uint32_t REPLAY_FORMAT_VERSION = 5;
+// the play was, version 5 how long it was played (its pauses left out), version 6 whether a
+// practice was taken over from a replay; older files are read too, as they hold everything else.
+constexpr uint32_t REPLAY_FORMAT_VERSION = 6;
 constexpr uint32_t REPLAY_OLDEST_FORMAT_VERSION = 2;
 // A state hash after every this many iterations.
 constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;

@@ -21,6 +21,7 @@
 #include "render/readability.h"
 #include "render/render.h"
 #include "session/iteration.h"
+#include "session/practice_run.h"
 #include "session/replay_check.h"
 #include "session/replay_snapshots.h"
 #include "session/replay_start.h"
@@ -40,8 +41,8 @@ constexpr int UNSEEN_PER_FRAME = 600;
 constexpr int LAST_SCREEN_FRAMES = 300;
 
 // The watch's own keys, read from the real keyboard, apart from the replay's input. The study's
-// are keys no menu and no play reads: Tab, P, comma, full stop, Page Up and Page Down, and the
-// arrows left and right (up and down only outside the pause menu).
+// are keys no menu and no play reads: Tab, P, comma, full stop, Page Up and Page Down, Return
+// (play from here), and the arrows left and right (up and down only outside the pause menu).
 enum WatchKey {
   KEY_PAUSE_ESC,
   KEY_PAUSE_SPACE,
@@ -58,13 +59,14 @@ enum WatchKey {
   KEY_FRAME_ON,
   KEY_MARK_BACK,
   KEY_MARK_ON,
+  KEY_TAKE_OVER,
   WATCH_KEYS
 };
-constexpr int KEY_TAB = 0x0F, KEY_P = 0x19, KEY_COMMA = 0x33, KEY_FULL_STOP = 0x34,
-              KEY_PAGE_UP = 0xC9, KEY_PAGE_DOWN = 0xD1;
+constexpr int KEY_RETURN = 0x1C, KEY_TAB = 0x0F, KEY_P = 0x19, KEY_COMMA = 0x33,
+              KEY_FULL_STOP = 0x34, KEY_PAGE_UP = 0xC9, KEY_PAGE_DOWN = 0xD1;
 constexpr int kWatchKeyCode[WATCH_KEYS] = {
-    KEY_ESCAPE, KEY_SPACE, KEY_Z, KEY_Z,     KEY_X,         KEY_UP,      KEY_DOWN,     KEY_TAB,
-    KEY_LEFT,   KEY_RIGHT, KEY_P, KEY_COMMA, KEY_FULL_STOP, KEY_PAGE_UP, KEY_PAGE_DOWN};
+    KEY_ESCAPE, KEY_SPACE, KEY_Z, KEY_Z,     KEY_X,         KEY_UP,      KEY_DOWN,      KEY_TAB,
+    KEY_LEFT,   KEY_RIGHT, KEY_P, KEY_COMMA, KEY_FULL_STOP, KEY_PAGE_UP, KEY_PAGE_DOWN, KEY_RETURN};
 
 // How far the arrows seek.
 constexpr uint32_t SEEK_STEP = 5 * FRAMES_PER_SECOND;
@@ -380,6 +382,30 @@ uint32_t neighbour_mark(bool ahead) {
   return found;
 }
 
+// Play from here: the moment shown becomes the start of a practice of the part it is in, played
+// with the player's own settings and recorded as a practice of its own. False where the moment
+// is inside no part: a ship being lost, the stage won, a menu.
+bool take_over() {
+  const int part = practice_part_here();
+  if (part == NOT_PRACTICE) return false;
+  stop_music();
+  replay_input = nullptr;
+  pacing_skip = false;
+  pacing = Pacing{};
+  config = watch.config_before;
+  apply_volumes();
+  god_mode = false;
+  watch.active = false;
+  position.reset();
+  snapshots.close();
+  study = Study{};
+  study_shows_hit_marks = false;
+  keep_player_files_unchanged(watch.files_kept_before);
+  menu_sound(SE_CONFIRM);
+  practice_take_over(part, watch.before);
+  return true;
+}
+
 void draw_mark() {
   draw_watch_mark({watch.demo, watch.speed, watch.replay.practice.part != NOT_PRACTICE,
                    watch.ended && watch.differs});
@@ -566,6 +592,11 @@ bool replay_watch_frame() {
                 : watch.hold[KEY_FOUR] > 0  ? FASTER
                 : watch.hold[KEY_TWICE] > 0 ? FAST
                                             : 1;
+  if (!watch.demo && pressed(KEY_TAKE_OVER) && take_over()) {
+    // The frame shown stays on screen until the practice draws its first.
+    pacing_step();
+    return true;
+  }
   if (!watch.demo && study_keys()) {
     if (watch.ended) return true;
     if (!show_kept_frame()) return false;

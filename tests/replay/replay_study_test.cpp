@@ -17,10 +17,13 @@
 #include "render/readability.h"
 #include "scenario/run_helper.h"
 #include "session/main_loop.h"
+#include "session/practice_run.h"
+#include "session/replay_recorder.h"
 #include "session/replay_snapshots.h"
 #include "session/replay_watch.h"
 #include "session/resets.h"
 #include "shared/assets.h"
+#include "shared/play_options.h"
 #include "shared/settings.h"
 
 namespace {
@@ -86,6 +89,9 @@ class ReplayStudyTest : public ::testing::Test {
   void TearDown() override {
     replay_watch_end();
     replay_watch_forget();
+    practice_run_forget();
+    practice_play = PracticeMark{};
+    god_mode = false;
   }
 
   static uint32_t done() { return replay_watch_view().done; }
@@ -244,6 +250,92 @@ TEST_F(ReplayStudyTest, TheStudyKeysAct) {
   const uint32_t normal_from = done();
   for (int k = 0; k < 8; ++k) ASSERT_TRUE(replay_watch_frame());
   EXPECT_EQ(done(), normal_from + 8);
+}
+
+// Play from here: Return takes over where the watch stands, inside the part that moment is in; the
+// practice starts from that very record, is recorded as a practice taken over, and its replay
+// verifies with the runner. Where the moment is inside no part, the watch goes on.
+TEST_F(ReplayStudyTest, PlayFromHereStartsAPracticeFromTheRecordShown) {
+  constexpr int RETURN = 0x1C;
+  const struct {
+    const char* name;
+    bool whole_stage;
+    StudyMarkKind mark;  // seek to the first mark of this kind (none: to the start)
+    bool at_mark;
+    int after;  // ... and play this many iterations on
+    int part;   // NOT_PRACTICE: refused there
+  } cases[] = {
+      {"the stage", true, StudyMarkKind::Bomb, false, 600, PART_STAGE},
+      {"a boss phase", true, StudyMarkKind::PhaseBegun, true, 60, -2},  // the phase begun there
+      {"a ship being lost", false, StudyMarkKind::ShipLost, true, 0, NOT_PRACTICE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g = *title;
+    g.func_state = SCENE_REPLAYS;
+    const Game before = g;
+    ASSERT_TRUE(replay_watch_begin(c.whole_stage ? *whole_stage : *losing, "watched.zrp"));
+    replay_watch_seek(c.whole_stage ? whole_stage->iterations : losing->iterations);
+    uint32_t at = 0;
+    const StudyFacts facts = replay_watch_study();
+    for (int k = facts.mark_count - 1; k >= 0; --k)
+      if (facts.marks[k].kind == c.mark) at = facts.marks[k].at;
+    if (!c.at_mark) at = 0;
+    ASSERT_TRUE(at > 0 || !c.at_mark);
+    replay_watch_seek(at + static_cast<uint32_t>(c.after));
+    const int part = c.part == -2 ? PART_PHASE_FIRST + g.boss_phase : c.part;
+    const Game shown = g;
+    press(RETURN);
+    if (part == NOT_PRACTICE) {
+      EXPECT_TRUE(replay_watch_active()) << "the watch goes on";
+      EXPECT_EQ(practice_play.part, NOT_PRACTICE);
+      replay_watch_end();
+      continue;
+    }
+    ASSERT_FALSE(replay_watch_active());
+    EXPECT_TRUE(same_record(g, shown)) << "the practice starts from the very record shown";
+    EXPECT_EQ(practice_play.part, part);
+    EXPECT_EQ(practice_play.power, g.player.power);
+    EXPECT_TRUE(practice_play.taken_over);
+    EXPECT_FALSE(god_mode) << "the player plays, whatever the replay had";
+    EXPECT_FALSE(study_shows_hit_marks);
+
+    // Played on by the loop, recorded as the game records it, cut off after a few seconds.
+    Replay taken;
+    ReplayRecorder recorder([&taken](Replay&& r) { taken = std::move(r); }, true);
+    quiet.keys[KEY_Z] = 1;
+    for (int i = 0; i < 400 && g.func_state == SCENE_PLAY; ++i) {
+      recorder.before_iteration();
+      ASSERT_TRUE(main_loop_body());
+      recorder.after_iteration();
+    }
+    quiet.keys[KEY_Z] = 0;
+    recorder.loop_ended(ReplayEnd::WindowClosed);
+    ASSERT_EQ(recorder.plays_recorded(), 1);
+    EXPECT_TRUE(std::memcmp(taken.start_state.data(), &shown, sizeof shown) == 0)
+        << "its start is the moment taken over";
+    EXPECT_TRUE(taken.practice.taken_over);
+    EXPECT_EQ(taken.practice.part, part);
+    ScenarioRun run;
+    const std::vector<unsigned char> bytes = encode_replay(taken);
+    run.dir.write_text("taken.zrp", std::string(bytes.begin(), bytes.end()));
+    const RunOutput out = run.run("", {"--replay", run.dir.file("taken.zrp")});
+    EXPECT_EQ(out.status, 0) << out.err;
+
+    // Leaving the practice from its pause menu puts back the screen the watch was opened from.
+    practice_pause_choice = PracticePauseChoice::Leave;
+    practice_between_iterations();
+    practice_between_iterations();
+    EXPECT_FALSE(side.practice_active);
+    Game expected = before;
+    expected.func_state = SCENE_TITLE;
+    expected.global_frame = g.global_frame;
+    std::memcpy(expected.key_hold, g.key_hold, sizeof g.key_hold);
+    std::memcpy(expected.pad_hold, g.pad_hold, sizeof g.pad_hold);
+    EXPECT_TRUE(same_record(g, expected));
+    practice_run_forget();
+    practice_play = PracticeMark{};
+  }
 }
 
 TEST(ReplaySnapshotsTest, PackedRecordsUnpackToTheSameBytes) {
