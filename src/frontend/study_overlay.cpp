@@ -12,8 +12,9 @@
 
 namespace {
 
-// The timeline fills the strip under the field, as wide as the field.
-constexpr int BAR_X1 = FIELD_X, BAR_X2 = FIELD_X + FIELD_W;
+// The timeline fills the strip under the field, from clear of the frame-rate counter at the
+// screen's left edge to the field's right edge.
+constexpr int BAR_X1 = FIELD_X + 48, BAR_X2 = FIELD_X + FIELD_W;
 constexpr int BAR_Y1 = FIELD_Y + FIELD_H + 3, BAR_Y2 = SCREEN_H - 3;
 constexpr int MARK_HALF_WIDTH = 1;
 // In the HUD box's free corner, right of the ship icons and above their caption: the arrows held
@@ -68,7 +69,7 @@ void draw_cell(int x, int y, int w, int h, bool held) {
   pf->DrawRect(x, y, x + w, y + h, held ? assets.color_white : rgb(72, 72, 80), held ? 1 : 0);
 }
 
-void draw_held_keys(const HeldKeys& h) {
+void draw_controls_held(const ControlsHeld& h) {
   const int step = CELL + CELL_GAP;
   draw_cell(PANEL_X + step, PANEL_Y, CELL, CELL, h.up);
   draw_cell(PANEL_X, PANEL_Y + step, CELL, CELL, h.left);
@@ -101,7 +102,7 @@ void draw_speed(const StudyView& v) {
 
 }  // namespace
 
-HeldKeys held_keys(const InputFrame& in) {
+ControlsHeld controls_held(const InputFrame& in) {
   const PadConfig& pad = config.pad;
   return {in.key_down(KEY_UP) || pad_held(in, pad.up),
           in.key_down(KEY_DOWN) || pad_held(in, pad.down),
@@ -114,7 +115,7 @@ HeldKeys held_keys(const InputFrame& in) {
 
 void draw_study_overlay(const StudyView& view) {
   draw_timeline(view);
-  draw_held_keys(view.held);
+  draw_controls_held(view.held);
   draw_speed(view);
 }
 

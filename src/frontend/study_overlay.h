@@ -19,10 +19,10 @@ constexpr int STUDY_MARK_MAX = 1024;
 
 // The ship's controls as play reads them from one iteration's input (keyboard or pad, by the
 // replay's settings).
-struct HeldKeys {
+struct ControlsHeld {
   bool up, down, left, right, shot, bomb, slow;
 };
-HeldKeys held_keys(const InputFrame& in);
+ControlsHeld controls_held(const InputFrame& in);
 
 struct StudyView {
   uint32_t at;      // iterations played
@@ -30,7 +30,7 @@ struct StudyView {
   uint32_t known;   // marks are known up to here (the rest of the bar is drawn darker)
   const StudyMark* marks;
   int mark_count;
-  HeldKeys held;
+  ControlsHeld held;
   int slow;  // 1, 2 or 4: a shown frame every this many display frames
   int fast;  // 1, 2 or 4 iterations per shown frame
   bool paused;

@@ -473,6 +473,10 @@ WatchView replay_watch_view() {
           watch.differs};
 }
 
+std::string replay_watch_fault() {
+  return position ? position->check.fault() : std::string();
+}
+
 bool replay_watch_begin(const Replay& replay, const std::string& name) {
   return begin(replay, name, false);
 }
@@ -544,7 +548,7 @@ void draw_study() {
   if (!study.on) return;
   draw_study_overlay({position->done, watch.replay.iterations,
                       std::max(study.marks_through, position->done), study.marks, study.mark_count,
-                      held_keys(study.last_input), study.slow, watch.speed, study.paused});
+                      controls_held(study.last_input), study.slow, watch.speed, study.paused});
 }
 
 // A display frame that shows the frame kept (a pause or a slow frame); false when the window

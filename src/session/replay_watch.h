@@ -51,6 +51,8 @@ struct WatchView {
   bool differs;  // ... because the play left its file there
 };
 WatchView replay_watch_view();
+// Why the watched play left its file, once it has (empty while it follows it).
+std::string replay_watch_fault();
 // One shown frame of the watched replay: 1, 2 or 4 of its iterations, or its pause menu, or its
 // last screen. False when the window closed.
 bool replay_watch_frame();
