@@ -122,24 +122,8 @@ void write_state(Writer& w, const std::vector<unsigned char>& state) {
   const size_t count_at = w.bytes.size();
   w.u32(0);
   uint32_t spans = 0;
-  size_t i = 0;
-  while (i < state.size()) {
-    if (state[i] == 0) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    // A gap of a few zeros costs less inside a span than as a new one.
-    while (end < state.size()) {
-      if (state[end] != 0) {
-        ++end;
-        continue;
-      }
-      size_t zeros = end;
-      while (zeros < state.size() && zeros - end < MIN_SPAN_BYTES && state[zeros] == 0) ++zeros;
-      if (zeros == state.size() || zeros - end >= MIN_SPAN_BYTES) break;
-      end = zeros;
-    }
+  size_t i = 0, end = 0;
+  while (next_nonzero_span(state.data(), state.size(), MIN_SPAN_BYTES, i, end)) {
     w.u32(static_cast<uint32_t>(i));
     w.u32(static_cast<uint32_t>(end - i));
     w.raw(state.data() + i, end - i);
@@ -148,6 +132,28 @@ void write_state(Writer& w, const std::vector<unsigned char>& state) {
   }
   for (int b = 0; b < 4; ++b) w.bytes[count_at + b] = static_cast<unsigned char>(spans >> (8 * b));
 }
+
+}  // namespace
+
+bool next_nonzero_span(const unsigned char* bytes, size_t size, size_t short_gap, size_t& begin,
+                       size_t& end) {
+  while (begin < size && bytes[begin] == 0) ++begin;
+  if (begin == size) return false;
+  end = begin;
+  while (end < size) {
+    if (bytes[end] != 0) {
+      ++end;
+      continue;
+    }
+    size_t zeros = end;
+    while (zeros < size && zeros - end < short_gap && bytes[zeros] == 0) ++zeros;
+    if (zeros == size || zeros - end >= short_gap) break;
+    end = zeros;
+  }
+  return true;
+}
+
+namespace {
 
 bool read_state(Reader& r, std::vector<unsigned char>& state, std::string& error) {
   const uint32_t size = r.u32();

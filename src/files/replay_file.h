@@ -97,6 +97,13 @@ std::vector<unsigned char> encode_replay(const Replay& replay);
 std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state);
 bool decode_game_state(const unsigned char* bytes, size_t size, std::vector<unsigned char>& state);
 
+// The next span of a record's bytes worth keeping at or after `begin`: from its first non-zero
+// byte (`begin`) to past its last (`end`), runs of fewer than `short_gap` zeros kept inside it, as
+// they cost less there than the head of a span of their own. False when only zeros are left. The
+// replay's start state and the snapshots of a studied replay are kept as these spans.
+bool next_nonzero_span(const unsigned char* bytes, size_t size, size_t short_gap, size_t& begin,
+                       size_t& end);
+
 // Reads a replay file's bytes. Returns false with one sentence in `error` for anything that is not
 // a complete, consistent replay of this format and game version: truncated or damaged bytes,
 // another format version, sizes out of bounds, a header that does not match its body. Checking

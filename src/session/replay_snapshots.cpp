@@ -21,23 +21,8 @@ constexpr size_t ROOM_PER_SNAPSHOT = 96u << 10;
 
 size_t pack_record(const unsigned char* record, size_t size, unsigned char* out, size_t room) {
   size_t written = 0;
-  size_t i = 0;
-  while (i < size) {
-    if (record[i] == 0) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < size) {
-      if (record[end] != 0) {
-        ++end;
-        continue;
-      }
-      size_t zeros = end;
-      while (zeros < size && zeros - end < SHORT_GAP && record[zeros] == 0) ++zeros;
-      if (zeros == size || zeros - end >= SHORT_GAP) break;
-      end = zeros;
-    }
+  size_t i = 0, end = 0;
+  while (next_nonzero_span(record, size, SHORT_GAP, i, end)) {
     const SpanHead head{static_cast<uint32_t>(i), static_cast<uint32_t>(end - i)};
     if (room - written < sizeof head + head.length) return 0;
     std::memcpy(out + written, &head, sizeof head);
