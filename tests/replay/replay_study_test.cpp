@@ -63,6 +63,7 @@ class ReplayStudyTest : public ::testing::Test {
     title = new Game(g);
   }
   static void TearDownTestSuite() {
+    pf = platform;  // not a test's own platform, gone with its test
     game_shutdown();
     pf = nullptr;
     delete platform;
