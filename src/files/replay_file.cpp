@@ -122,24 +122,8 @@ void write_state(Writer& w, const std::vector<unsigned char>& state) {
   const size_t count_at = w.bytes.size();
   w.u32(0);
   uint32_t spans = 0;
-  size_t i = 0;
-  while (i < state.size()) {
-    if (state[i] == 0) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    // A gap of a few zeros costs less inside a span than as a new one.
-    while (end < state.size()) {
-      if (state[end] != 0) {
-        ++end;
-        continue;
-      }
-      size_t zeros = end;
-      while (zeros < state.size() && zeros - end < MIN_SPAN_BYTES && state[zeros] == 0) ++zeros;
-      if (zeros == state.size() || zeros - end >= MIN_SPAN_BYTES) break;
-      end = zeros;
-    }
+  size_t i = 0, end = 0;
+  while (next_nonzero_span(state.data(), state.size(), MIN_SPAN_BYTES, i, end)) {
     w.u32(static_cast<uint32_t>(i));
     w.u32(static_cast<uint32_t>(end - i));
     w.raw(state.data() + i, end - i);
@@ -148,6 +132,28 @@ void write_state(Writer& w, const std::vector<unsigned char>& state) {
   }
   for (int b = 0; b < 4; ++b) w.bytes[count_at + b] = static_cast<unsigned char>(spans >> (8 * b));
 }
+
+}  // namespace
+
+bool next_nonzero_span(const unsigned char* bytes, size_t size, size_t short_gap, size_t& begin,
+                       size_t& end) {
+  while (begin < size && bytes[begin] == 0) ++begin;
+  if (begin == size) return false;
+  end = begin;
+  while (end < size) {
+    if (bytes[end] != 0) {
+      ++end;
+      continue;
+    }
+    size_t zeros = end;
+    while (zeros < size && zeros - end < short_gap && bytes[zeros] == 0) ++zeros;
+    if (zeros == size || zeros - end >= short_gap) break;
+    end = zeros;
+  }
+  return true;
+}
+
+namespace {
 
 bool read_state(Reader& r, std::vector<unsigned char>& state, std::string& error) {
   const uint32_t size = r.u32();
@@ -205,7 +211,7 @@ bool practice_fits(const Replay& rp) {
   const bool practice = rp.practice.part != NOT_PRACTICE;
   if (!practice)
     return rp.practice.power == 0 && rp.practice_result == RESULT_NONE &&
-           rp.end != ReplayEnd::PracticeEnd;
+           rp.end != ReplayEnd::PracticeEnd && !rp.practice.taken_over;
   if (rp.practice.part < 0 || rp.practice.part >= PRACTICE_PARTS || rp.practice.power < 0 ||
       rp.practice.power > POWER_MAX || rp.practice_result < RESULT_NONE ||
       rp.practice_result > RESULT_LAST)
@@ -272,7 +278,10 @@ bool decode_header(Reader& body, uint32_t version, Replay& rp, std::string& erro
   }
   rp.played_known = version >= 5;
   rp.played = version >= 5 ? body.u32() : 0;
+  const uint8_t taken_over = version >= 6 ? body.u8() : 0;
   if (!body.ok()) return fail("it is cut short");
+  if (taken_over > 1) return fail("its header is damaged");
+  rp.practice.taken_over = taken_over == 1;
   if (rp.difficulty > 1 || god > 1 || end < 1 || end > REPLAY_END_LAST)
     return fail("its header is damaged");
   if (rp.end_stage_frame < 0 || rp.end_boss_phase < -1 || rp.end_boss_phase >= BOSS_PHASE_COUNT)
@@ -358,6 +367,7 @@ std::vector<unsigned char> encode_replay(const Replay& replay) {
   w.u8(static_cast<unsigned>(replay.practice.power) >> 8);
   w.u8(static_cast<unsigned>(replay.practice_result));
   w.u32(replay.played);
+  w.u8(replay.practice.taken_over ? 1 : 0);
   w.u32(static_cast<uint32_t>(replay.checkpoints.size()));
   for (uint64_t h : replay.checkpoints) w.u64(h);
   w.u32(static_cast<uint32_t>(replay.runs.size()));
@@ -548,8 +558,8 @@ bool replay_file_versions(const std::string& path, uint32_t& format, std::string
 }
 
 const InputFrame* ReplayInput::next() {
-  if (run_ == replay_.runs.size()) return nullptr;
-  const InputRun& run = replay_.runs[run_];
+  if (run_ == replay_->runs.size()) return nullptr;
+  const InputRun& run = replay_->runs[run_];
   if (++used_ >= run.count) {
     ++run_;
     used_ = 0;

@@ -14,9 +14,9 @@
 #include "shared/settings.h"
 
 // Version 3 adds where the play ended (its stage clock and boss phase), version 4 which practice
-// the play was, version 5 how long it was played (its pauses left out); older files are read too,
-// as they hold everything else.
-constexpr uint32_t REPLAY_FORMAT_VERSION = 5;
+// the play was, version 5 how long it was played (its pauses left out), version 6 whether a
+// practice was taken over from a replay; older files are read too, as they hold everything else.
+constexpr uint32_t REPLAY_FORMAT_VERSION = 6;
 constexpr uint32_t REPLAY_OLDEST_FORMAT_VERSION = 2;
 // A state hash after every this many iterations.
 constexpr uint32_t REPLAY_CHECKPOINT_INTERVAL = 300;
@@ -97,6 +97,13 @@ std::vector<unsigned char> encode_replay(const Replay& replay);
 std::vector<unsigned char> encode_game_state(const std::vector<unsigned char>& state);
 bool decode_game_state(const unsigned char* bytes, size_t size, std::vector<unsigned char>& state);
 
+// The next span of a record's bytes worth keeping at or after `begin`: from its first non-zero
+// byte (`begin`) to past its last (`end`), runs of fewer than `short_gap` zeros kept inside it, as
+// they cost less there than the head of a span of their own. False when only zeros are left. The
+// replay's start state and the snapshots of a studied replay are kept as these spans.
+bool next_nonzero_span(const unsigned char* bytes, size_t size, size_t short_gap, size_t& begin,
+                       size_t& end);
+
 // Reads a replay file's bytes. Returns false with one sentence in `error` for anything that is not
 // a complete, consistent replay of this format and game version: truncated or damaged bytes,
 // another format version, sizes out of bounds, a header that does not match its body. Checking
@@ -125,11 +132,11 @@ bool replay_file_versions(const std::string& path, uint32_t& format, std::string
 // end iteration there is none (nullptr).
 class ReplayInput {
  public:
-  explicit ReplayInput(const Replay& replay) : replay_(replay) {}
+  explicit ReplayInput(const Replay& replay) : replay_(&replay) {}
   const InputFrame* next();
 
  private:
-  const Replay& replay_;
+  const Replay* replay_;  // a pointer, so that a snapshot can keep where the input stands
   size_t run_ = 0;
   uint32_t used_ = 0;
 };

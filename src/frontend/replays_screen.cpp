@@ -90,12 +90,13 @@ const char* whole_game_end(ReplayEnd end) {
   }
 }
 
-// A practice's words: the part's name, then how it ended.
+// A practice's words: the part's name, then how it ended; one taken over from a replay says so.
 void practice_ending_text(const ReplayEntry& e, const char* part_name, char* out, size_t size) {
   const char* how = e.end == ReplayEnd::PracticeEnd && e.practice_result != RESULT_NONE
                         ? practice_result_words(e.practice_result)
                         : practice_cut_short(e.end);
-  snprintf(out, size, tr("Practice, %s: %s"), part_name, how);
+  snprintf(out, size, e.practice.taken_over ? tr("From a replay, %s: %s") : tr("Practice, %s: %s"),
+           part_name, how);
 }
 
 // How the play ended, in `width` pixels: a practice's part name gives way first, so that how

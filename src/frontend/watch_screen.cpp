@@ -1,6 +1,7 @@
 #include "frontend/watch_screen.h"
 
 #include "frontend/side_screens.h"
+#include "frontend/study_overlay.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "render/dim.h"
@@ -41,6 +42,7 @@ void draw_watch_pause_menu(int cursor) {
   pf->DrawText(MENU_X, hint_y, tr("Z: choose   Esc: resume"), assets.color_white);
   pf->DrawText(MENU_X, hint_y + TEXT_LINE, tr("Watching: hold Z for 2x, X for 4x"),
                assets.color_white);
+  draw_study_help(MENU_X, hint_y + 2 * TEXT_LINE, TEXT_LINE);
   pf->DrawImage(0, MENU_Y + MENU_LINE * cursor - 14, assets.img_menu[0], 1);
   for (int k = 0; k < WATCH_MENU_ITEMS; ++k)
     pf->DrawText(MENU_X, MENU_Y + MENU_LINE * k, tr(items[k]), assets.color_white);

@@ -35,7 +35,7 @@ int effect_alpha_shown(const Effect& e) {
 }
 
 bool hit_marks_shown() {
-  return chosen().always_show_hitbox || slow_input();
+  return chosen().always_show_hitbox || study_shows_hit_marks || slow_input();
 }
 
 void dim_field_background() {

@@ -13,8 +13,11 @@ int shake_shown_y();
 // flashing; everything else as play set it.
 int effect_alpha_shown(const Effect& e);
 
-// The ship's hit marks: shown while moving slowly, or always when the player asked.
+// The ship's hit marks: shown while moving slowly, or always when the player asked or is
+// studying a replay.
 bool hit_marks_shown();
+// Set while a replay is studied: its hitbox is drawn in every frame.
+inline bool study_shows_hit_marks = false;
 
 // Darkens the field's background by the player's chosen share; nothing when none.
 void dim_field_background();

@@ -106,6 +106,27 @@ void practice_build_start() {
   g.func_state = SCENE_PLAY;
 }
 
+int practice_part_here() {
+  if (g.func_state != SCENE_PLAY || g.boss_defeats >= BOSS_APPEARANCES) return NOT_PRACTICE;
+  const int part = g.boss_active == 1 ? PART_PHASE_FIRST + g.boss_phase : PART_STAGE;
+  if (part < 0 || part >= PRACTICE_PARTS || practice_part_over(part)) return NOT_PRACTICE;
+  return part;
+}
+
+void practice_take_over(int part, const ProgramAside& before) {
+  before_practice = before;
+  before_practice_kept = true;
+  side.practice = PracticeChoice{g.difficulty, part, g.player.power};
+  side.practice_active = true;
+  side.practice_start_requested = false;
+  side.practice_leave_to = 0;
+  side.practice_result = RESULT_NONE;
+  practice_play = PracticeMark{part, g.player.power, true};
+  practice_pause_choice = PracticePauseChoice::None;
+  put_program_aside(part_start);
+  resume_music();
+}
+
 void practice_run_forget() {
   before_practice_kept = false;
   side.practice_active = false;

@@ -14,13 +14,13 @@ bool replay_passes_unseen();
 
 class ReplayCheck {
  public:
-  explicit ReplayCheck(const Replay& replay) : replay_(replay) {}
+  explicit ReplayCheck(const Replay& replay) : replay_(&replay) {}
 
   // After each of the replay's iterations, given the scene before it. False once the play no
   // longer follows the file (then nothing more of its input may be played): fault() says how.
   // True with finished() after the last iteration, once the end matches too.
   bool after_iteration(int scene_before);
-  bool finished() const { return done_ == replay_.iterations && fault_.empty(); }
+  bool finished() const { return done_ == replay_->iterations && fault_.empty(); }
   uint32_t done() const { return done_; }
 
   // How the play left the file, as the end of "replay FILE ...": "differs at checkpoint 2
@@ -35,7 +35,7 @@ class ReplayCheck {
   bool fail(const std::string& why);
   bool end_matches();
 
-  const Replay& replay_;
+  const Replay* replay_;  // a pointer, so that a snapshot can keep where the check stands
   uint32_t done_ = 0;
   uint32_t played_ = 0;  // iterations not in the pause menu
   std::string fault_;

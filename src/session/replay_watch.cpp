@@ -1,5 +1,6 @@
 #include "session/replay_watch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -7,15 +8,22 @@
 #include "files/replay_file.h"
 #include "files/replay_list.h"
 #include "frontend/side_screens.h"
+#include "frontend/study_overlay.h"
 #include "frontend/watch_screen.h"
+#include "platform/null_platform.h"
 #include "platform/platform.h"
 #include "platform/printable_text.h"
 #include "platform/user_files.h"
 #include "record/game.h"
+#include "record/player_state.h"
 #include "record/scenes.h"
 #include "render/dim.h"
+#include "render/readability.h"
+#include "render/render.h"
 #include "session/iteration.h"
+#include "session/practice_run.h"
 #include "session/replay_check.h"
+#include "session/replay_snapshots.h"
 #include "session/replay_start.h"
 #include "session/resets.h"
 #include "shared/assets.h"
@@ -33,7 +41,9 @@ constexpr int UNSEEN_PER_FRAME = 600;
 // The last screen stays this long unless a key is pressed.
 constexpr int LAST_SCREEN_FRAMES = 300;
 
-// The watch's own keys, read from the real keyboard, apart from the replay's input.
+// The watch's own keys, read from the real keyboard, apart from the replay's input. The study's
+// are keys no menu and no play reads: Tab, P, comma, full stop, Page Up and Page Down, Return
+// (play from here), and the arrows left and right (up and down only outside the pause menu).
 enum WatchKey {
   KEY_PAUSE_ESC,
   KEY_PAUSE_SPACE,
@@ -42,15 +52,46 @@ enum WatchKey {
   KEY_FOUR,
   KEY_UP_ARROW,
   KEY_DOWN_ARROW,
+  KEY_STUDY,
+  KEY_BACK,
+  KEY_ON,
+  KEY_HOLD,
+  KEY_FRAME_BACK,
+  KEY_FRAME_ON,
+  KEY_MARK_BACK,
+  KEY_MARK_ON,
+  KEY_TAKE_OVER,
   WATCH_KEYS
 };
-constexpr int kWatchKeyCode[WATCH_KEYS] = {KEY_ESCAPE, KEY_SPACE, KEY_Z,   KEY_Z,
-                                           KEY_X,      KEY_UP,    KEY_DOWN};
+constexpr int KEY_RETURN = 0x1C, KEY_TAB = 0x0F, KEY_P = 0x19, KEY_COMMA = 0x33,
+              KEY_FULL_STOP = 0x34, KEY_PAGE_UP = 0xC9, KEY_PAGE_DOWN = 0xD1;
+constexpr int kWatchKeyCode[WATCH_KEYS] = {
+    KEY_ESCAPE, KEY_SPACE, KEY_Z, KEY_Z,     KEY_X,         KEY_UP,      KEY_DOWN,      KEY_TAB,
+    KEY_LEFT,   KEY_RIGHT, KEY_P, KEY_COMMA, KEY_FULL_STOP, KEY_PAGE_UP, KEY_PAGE_DOWN, KEY_RETURN};
+
+// How far the arrows seek.
+constexpr uint32_t SEEK_STEP = 5 * FRAMES_PER_SECOND;
+// A held key acts again after this many frames, then every REPEAT_EVERY.
+constexpr int REPEAT_AFTER = 20, REPEAT_EVERY = 4;
+constexpr int SLOWEST = 4;
+
+// What studying adds to watching.
+struct Study {
+  bool on = false;      // the timeline, the keys held and the hitbox are shown
+  bool paused = false;  // held on one frame
+  int slow = 1;         // a shown frame every this many display frames
+  int slow_wait = 0;
+  bool picture = false;  // the frame shown is kept in img_capture
+  bool scanned = false;  // the whole file was played once for its marks and snapshots
+  StudyMark marks[STUDY_MARK_MAX] = {};
+  int mark_count = 0;
+  uint32_t marks_through = 0;  // the iterations whose marks are noted
+  InputFrame last_input{};     // the input of the frame shown
+};
 
 struct Watch {
   bool active = false;
   Replay replay;
-  uint32_t done = 0;
   bool paused = false;
   int menu = WATCH_RESUME;
   bool ended = false;
@@ -67,8 +108,15 @@ struct Watch {
 };
 
 Watch watch;
-std::optional<ReplayInput> input;
-std::optional<ReplayCheck> check;
+std::optional<ReplayPosition> position;
+ReplaySnapshots snapshots;
+Study study;
+
+// Where the seek plays: it draws, sounds and waits for nothing.
+class QuietPlatform : public NullPlatform {
+ public:
+  bool DrawsAnything() const override { return false; }
+};
 
 // The watch's own sounds go straight to the platform: the replay's record stays untouched.
 void menu_sound(int id) {
@@ -77,6 +125,11 @@ void menu_sound(int id) {
 
 bool pressed(WatchKey k) {
   return watch.hold[k] == 1;
+}
+
+bool pressed_or_repeating(WatchKey k) {
+  const int h = watch.hold[k];
+  return h == 1 || (h > REPEAT_AFTER && (h - REPEAT_AFTER) % REPEAT_EVERY == 0);
 }
 
 void read_own_keys() {
@@ -94,10 +147,9 @@ void read_own_keys() {
 
 bool restore_start(std::string& error) {
   if (!place_replay_start(watch.replay, error)) return false;
-  input.emplace(watch.replay);
-  check.emplace(watch.replay);
+  position.emplace(watch.replay);
+  position->read = input_read;
   watch.differs = false;
-  watch.done = 0;
   watch.paused = false;
   watch.ended = false;
   resume_music();
@@ -118,7 +170,9 @@ void leave() {
   for (int& hold : g.pad_hold) hold = hold > 0 ? 2 : 0;
   pacing = Pacing{};  // the screen that comes back starts its own pacing
   watch.active = false;
-  check.reset();
+  position.reset();
+  snapshots.close();
+  study_shows_hit_marks = false;
   keep_player_files_unchanged(watch.files_kept_before);
   if (watch.demo) {
     g.func_state = SCENE_TITLE;
@@ -144,9 +198,11 @@ void refuse(const std::string& path, const std::string& why) {
   mark_faulty(path, ReplayState::Damaged, why);
 }
 
-// Begins watching watch.replay, read from `path`.
-bool begin_read(const std::string& path, bool demo) {
+// Begins watching `replay` (kept as the watch's own copy); `path` names it in messages and in
+// the list.
+bool begin(const Replay& replay, const std::string& path, bool demo) {
   std::string error;
+  watch.replay = replay;
   put_program_aside(watch.before);
   if (!restore_start(error)) {
     refuse(path, error);
@@ -162,42 +218,180 @@ bool begin_read(const std::string& path, bool demo) {
   watch.demo = demo;
   watch.menu = WATCH_RESUME;
   for (int& h : watch.hold) h = 0;
+  study = Study{};
+  snapshots.open(watch.replay);
+  snapshots.note(*position);
   return true;
 }
 
 bool begin(const std::string& path, bool demo) {
   std::string error;
-  if (!read_replay_file(path, watch.replay, error)) {
+  Replay replay;
+  if (!read_replay_file(path, replay, error)) {
     refuse(path, error);
     return false;
   }
-  return begin_read(path, demo);
+  return begin(replay, path, demo);
 }
 
-// One of the replay's iterations; false when the window closed.
-bool replay_iteration(bool last_of_frame) {
-  replay_input = input->next();
-  pacing_skip = !last_of_frame;
+// What the marks compare an iteration's end with.
+struct MarkBefore {
+  int ship_state, bomb_active, boss_active, boss_phase;
+};
+
+MarkBefore mark_before() {
+  return {g.player.state, g.bomb_active, g.boss_active, g.boss_phase};
+}
+
+void add_mark(uint32_t at, StudyMarkKind kind) {
+  if (study.mark_count < STUDY_MARK_MAX) study.marks[study.mark_count++] = {at, kind};
+}
+
+// The marks of the iteration just played, once each: a seek back plays it again.
+void note_marks(const MarkBefore& b, uint32_t at) {
+  if (at <= study.marks_through) return;
+  study.marks_through = at;
+  if (b.ship_state != SHIP_RESPAWN_GLIDE && g.player.state == SHIP_RESPAWN_GLIDE)
+    add_mark(at, StudyMarkKind::ShipLost);
+  if (b.bomb_active == 0 && g.bomb_active != 0) add_mark(at, StudyMarkKind::Bomb);
+  if (g.boss_active == 1 && (b.boss_active == 0 || b.boss_phase != g.boss_phase))
+    add_mark(at, StudyMarkKind::PhaseBegun);
+}
+
+// One of the replay's iterations; false when the window closed. `shown`: the last of a shown
+// frame (paced); `quiet`: a seek's, whose fault is told when the watch itself reaches it.
+bool replay_iteration(bool shown, bool quiet = false) {
+  const MarkBefore before = mark_before();
+  const InputFrame* in = position->input.next();
+  if (in != nullptr) study.last_input = *in;
+  replay_input = in;
+  pacing_skip = !shown;
   const int scene_before = g.func_state;
   const bool ok = main_loop_iteration();
   pacing_skip = false;
   replay_input = nullptr;
-  watch.done += 1;
+  position->done += 1;
+  position->read = input_read;
   // The same checks as the runner's: the play stops where it leaves the file, and nothing of
   // the input after that is ever played.
-  const bool follows = check->after_iteration(scene_before);
-  if (!follows) {
-    watch.differs = true;
+  const bool follows = position->check.after_iteration(scene_before);
+  note_marks(before, position->done);
+  if (follows && !position->check.finished()) snapshots.note(*position);
+  if (!follows && !quiet) {
     fprintf(stderr, "Zentarok: replay %s %s\n", printable_text(watch.path).c_str(),
-            printable_text(check->fault()).c_str());
-    mark_faulty(watch.path, ReplayState::Differs, check->fault());
+            printable_text(position->check.fault()).c_str());
+    mark_faulty(watch.path, ReplayState::Differs, position->check.fault());
   }
-  if (!follows || check->finished()) {
+  if (!follows || position->check.finished()) {
+    watch.differs = !follows;
     watch.ended = true;
     watch.ended_frames = 0;
     pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
   }
   return ok;
+}
+
+// The play's own pause menu is passed through unseen: a replay shows the play.
+bool pass_pause_menu(bool quiet) {
+  for (int unseen = 0;
+       unseen < UNSEEN_PER_FRAME && !watch.ended && replay_passes_unseen();
+       ++unseen) {
+    if (!replay_iteration(false, quiet)) return false;
+  }
+  return true;
+}
+
+// The frame at the watch's position, drawn from the record (a play frame) and kept for the
+// frames that show it again.
+void draw_position() {
+  if (pf->ClearScreen() != 0) return;
+  if (g.func_state == SCENE_PLAY) {
+    replay_input = &study.last_input;  // the hitbox reads the slow key as the frame had it
+    draw_play_frame();
+    replay_input = nullptr;
+  }
+  pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+  study.picture = true;
+}
+
+// Plays without drawing, sound or waiting from the latest snapshot at or before `target` (or
+// from where the watch is, when that is nearer) to `target` iterations played; the last
+// iteration of the file is left to be played in view, so its end shows as it ends (but for the
+// scan, which plays it for its marks).
+void seek(uint32_t target, bool to_end = false) {
+  const uint32_t last = watch.replay.iterations - (to_end || watch.replay.iterations == 0 ? 0 : 1);
+  if (target > last) target = last;
+  if (watch.ended && target >= position->done) return;
+  const int k = snapshots.latest_at_or_before(target);
+  if (k >= 0 && (target < position->done || snapshots.iteration_of(k) > position->done)) {
+    snapshots.restore(k, *position);
+    input_read = position->read;
+    watch.ended = false;
+    watch.differs = false;
+  }
+  stop_music();
+  Platform* const real = pf;
+  QuietPlatform quiet;
+  pf = &quiet;
+  bool running = true;
+  while (running && position->done < target && !watch.ended)
+    running = replay_iteration(false, true);
+  if (running) pass_pause_menu(true);
+  pf = real;
+  resume_music();
+  draw_position();
+  if (watch.differs) {
+    // It left the file on the way: said here, where the watch now stands.
+    fprintf(stderr, "Zentarok: replay %s %s\n", printable_text(watch.path).c_str(),
+            printable_text(position->check.fault()).c_str());
+    mark_faulty(watch.path, ReplayState::Differs, position->check.fault());
+  }
+}
+
+// Plays the whole file once, unseen, for its marks and snapshots, then goes back to where the
+// watch stood (what the first study key does).
+void scan() {
+  study.scanned = true;
+  const uint32_t here = position->done;
+  seek(std::min<uint32_t>(watch.replay.iterations, SNAPSHOT_MAX * SNAPSHOT_INTERVAL), true);
+  seek(here);
+}
+
+// The mark after (or before) the watch's position, as an iteration to seek to; the position
+// itself when there is none.
+uint32_t neighbour_mark(bool ahead) {
+  const uint32_t here = position->done;
+  uint32_t found = here;
+  for (int k = 0; k < study.mark_count; ++k) {
+    const uint32_t at = study.marks[k].at;
+    if (ahead && at > here) return at;
+    if (!ahead && at < here) found = at;
+  }
+  return found;
+}
+
+// Play from here: the moment shown becomes the start of a practice of the part it is in, played
+// with the player's own settings and recorded as a practice of its own. False where the moment
+// is inside no part: a ship being lost, the stage won, a menu.
+bool take_over() {
+  const int part = practice_part_here();
+  if (part == NOT_PRACTICE) return false;
+  stop_music();
+  replay_input = nullptr;
+  pacing_skip = false;
+  pacing = Pacing{};
+  config = watch.before.config;
+  apply_volumes();
+  god_mode = false;
+  watch.active = false;
+  position.reset();
+  snapshots.close();
+  study = Study{};
+  study_shows_hit_marks = false;
+  keep_player_files_unchanged(watch.files_kept_before);
+  menu_sound(SE_CONFIRM);
+  practice_take_over(part, watch.before);
+  return true;
 }
 
 void draw_mark() {
@@ -238,8 +432,7 @@ void replay_watch_end() {
 }
 
 bool replay_watch_held(const Replay& replay) {
-  watch.replay = replay;
-  return begin_read(std::string(), false);
+  return begin(replay, std::string(), false);
 }
 
 bool replay_watch_active() {
@@ -257,13 +450,38 @@ void replay_watch_forget() {
   watch.demo = false;
   for (int& h : watch.hold) h = 0;
   for (int& h : watch.any_hold) h = 0;
-  input.reset();
-  check.reset();
+  position.reset();
+  snapshots.close();
+  study = Study{};
+  study_shows_hit_marks = false;
 }
 
 WatchView replay_watch_view() {
-  return {watch.done,   watch.replay.iterations, watch.speed, watch.paused, watch.ended,
+  return {position ? position->done : 0,
+          watch.replay.iterations,
+          watch.speed,
+          watch.paused,
+          watch.ended,
           watch.differs};
+}
+
+std::string replay_watch_fault() {
+  return position ? position->check.fault() : std::string();
+}
+
+bool replay_watch_begin(const Replay& replay, const std::string& name) {
+  return begin(replay, name, false);
+}
+
+void replay_watch_seek(uint32_t iteration) {
+  if (!watch.active) return;
+  study.scanned = true;  // what is sought is what is known
+  seek(iteration, true);
+}
+
+StudyFacts replay_watch_study() {
+  return {study.marks,      study.mark_count,       study.marks_through,
+          snapshots.kept(), snapshots.bytes_used(), snapshots.bytes_reserved()};
 }
 
 bool replay_watch_between_iterations() {
@@ -276,6 +494,65 @@ bool replay_watch_between_iterations() {
   }
   return watch.active;
 }
+
+namespace {
+
+// The study's keys, while watching (not in the pause menu). True when one acted.
+bool study_keys() {
+  const bool any = pressed(KEY_STUDY) || pressed_or_repeating(KEY_BACK) ||
+                   pressed_or_repeating(KEY_ON) || pressed(KEY_HOLD) ||
+                   pressed_or_repeating(KEY_FRAME_BACK) || pressed_or_repeating(KEY_FRAME_ON) ||
+                   pressed(KEY_MARK_BACK) || pressed(KEY_MARK_ON) || pressed(KEY_UP_ARROW) ||
+                   pressed(KEY_DOWN_ARROW);
+  if (!any) return false;
+  if (!study.on || pressed(KEY_STUDY)) {
+    // The first study key shows the study, and finds the play's marks ahead; Tab hides it again.
+    study.on = !study.on || !pressed(KEY_STUDY);
+    study_shows_hit_marks = study.on;
+    study.paused = study.paused && study.on;
+    study.slow = study.on ? study.slow : 1;
+    if (study.on && !study.scanned) scan();
+    if (pressed(KEY_STUDY)) return true;
+  }
+  const uint32_t here = position->done;
+  if (pressed(KEY_UP_ARROW)) study.slow = std::max(1, study.slow / 2);
+  if (pressed(KEY_DOWN_ARROW)) study.slow = std::min(SLOWEST, study.slow * 2);
+  if (pressed(KEY_HOLD)) study.paused = !study.paused;
+  if (pressed_or_repeating(KEY_BACK)) seek(here > SEEK_STEP ? here - SEEK_STEP : 0);
+  if (pressed_or_repeating(KEY_ON)) seek(here + SEEK_STEP);
+  if (pressed(KEY_MARK_BACK)) seek(neighbour_mark(false));
+  if (pressed(KEY_MARK_ON)) seek(neighbour_mark(true));
+  if (pressed_or_repeating(KEY_FRAME_BACK)) {
+    study.paused = true;
+    seek(here > 0 ? here - 1 : 0);
+  }
+  if (pressed_or_repeating(KEY_FRAME_ON)) {
+    study.paused = true;
+    if (!watch.ended && replay_iteration(true) && pass_pause_menu(false) && !watch.ended) {
+      pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+      study.picture = true;
+    }
+  }
+  return true;
+}
+
+void draw_study() {
+  if (!study.on) return;
+  draw_study_overlay({position->done, watch.replay.iterations,
+                      std::max(study.marks_through, position->done), study.marks, study.mark_count,
+                      controls_held(study.last_input), study.slow, watch.speed, study.paused});
+}
+
+// A display frame that shows the frame kept (a pause or a slow frame); false when the window
+// closed.
+bool show_kept_frame() {
+  pacing_step();
+  if (pf->ClearScreen() != 0) return false;
+  pf->DrawImage(0, 0, assets.img_capture, 0);
+  return true;
+}
+
+}  // namespace
 
 bool replay_watch_frame() {
   if (pf->PumpMessages() != 0) return false;
@@ -311,15 +588,38 @@ bool replay_watch_frame() {
                 : watch.hold[KEY_FOUR] > 0  ? FASTER
                 : watch.hold[KEY_TWICE] > 0 ? FAST
                                             : 1;
+  if (!watch.demo && pressed(KEY_TAKE_OVER) && take_over()) {
+    // The frame shown stays on screen until the practice draws its first.
+    pacing_step();
+    return true;
+  }
+  if (!watch.demo && study_keys()) {
+    if (watch.ended) return true;
+    if (!show_kept_frame()) return false;
+    draw_study();
+    draw_mark();
+    return true;
+  }
+  // Held on a frame, or slowed: the frame kept is shown again.
+  if (study.on && (study.paused || (study.slow > 1 && ++study.slow_wait % study.slow != 0))) {
+    if (!study.picture) draw_position();
+    if (!show_kept_frame()) return false;
+    draw_study();
+    draw_mark();
+    return true;
+  }
   for (int k = 0; k < watch.speed && !watch.ended; ++k) {
     // Pictures of the iterations in between are drawn over: the last one is shown.
     if (!replay_iteration(k + 1 == watch.speed)) return false;
-    // The play's own pause menu is passed through unseen: a replay shows the play.
-    for (int unseen = 0; unseen < UNSEEN_PER_FRAME && !watch.ended && replay_passes_unseen();
-         ++unseen) {
-      if (!replay_iteration(false)) return false;
-    }
+    if (!pass_pause_menu(false)) return false;
   }
+  study.picture = false;
+  if (study.on && !watch.ended) {
+    // Kept before the study draws over it, for the slow and paused frames.
+    pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);
+    study.picture = true;
+  }
+  draw_study();
   draw_mark();
   return true;
 }

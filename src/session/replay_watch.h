@@ -6,7 +6,13 @@
 // included); leaving puts back the record and settings as the list left them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+
+#include "frontend/study_overlay.h"
+
+struct Replay;
 
 // At the top of each iteration: begins a watch the replay list asked for. True while a replay is
 // watched (then replay_watch_frame runs instead of the iteration).
@@ -19,6 +25,23 @@ bool replay_watch_held(const Replay& replay);
 // Ends a watch still going when the program ends, so that what the game saves at its end is
 // saved again.
 void replay_watch_end();
+// Begins watching a replay held in memory (a play just ended), as one the list asked for;
+// `name` stands for it in messages. False, with the reason on standard error, when it cannot.
+bool replay_watch_begin(const Replay& replay, const std::string& name);
+// Study: puts the watch where `iteration` iterations of the replay are played (at most all of
+// them: then it shows the play's last screen), as its seek keys do: from the latest snapshot at
+// or before it, unseen and unheard.
+void replay_watch_seek(uint32_t iteration);
+// What study knows of the watched replay: its marks so far and its snapshots.
+struct StudyFacts {
+  const StudyMark* marks;
+  int mark_count;
+  uint32_t marks_through;
+  int snapshots;
+  size_t snapshot_bytes;           // packed records in the arena
+  size_t snapshot_bytes_reserved;  // the arena and the table
+};
+StudyFacts replay_watch_study();
 // No replay watched and none of the watch's keys held (a fresh program).
 void replay_watch_forget();
 
@@ -32,6 +55,8 @@ struct WatchView {
   bool differs;  // ... because the play left its file there
 };
 WatchView replay_watch_view();
+// Why the watched play left its file, once it has (empty while it follows it).
+std::string replay_watch_fault();
 // One shown frame of the watched replay: 1, 2 or 4 of its iterations, or its pause menu, or its
 // last screen. False when the window closed.
 bool replay_watch_frame();

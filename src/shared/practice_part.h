@@ -27,6 +27,9 @@ enum PracticeResult {
 struct PracticeMark {
   int part = NOT_PRACTICE;
   int power = 0;
+  // Begun from a moment of a watched replay ("play from here") instead of the part's own start:
+  // it starts wherever inside its part the replay stood.
+  bool taken_over = false;
 };
 
 // The boss phase (index) a part of the boss starts at; the first appearance starts at the first.

@@ -74,18 +74,21 @@ TEST(ReplayFileTest, EncodedReplayReadsBackTheSame) {
 
 TEST(ReplayFileTest, FilesOfThePreviousFormatsStillRead) {
   const Replay r = sample_replay();
-  for (uint32_t version : {2u, 3u, 4u}) {
+  for (uint32_t version : {2u, 3u, 4u, 5u}) {
     SCOPED_TRACE(version);
     const std::vector<unsigned char> old = version == 2   ? as_version_2(encode_replay(r))
                                            : version == 3 ? as_version_3(encode_replay(r))
-                                                          : as_version_4(encode_replay(r));
+                                           : version == 4 ? as_version_4(encode_replay(r))
+                                                          : as_version_5(encode_replay(r));
     std::string error;
     const Replay back = decoded(old, error);
     EXPECT_EQ(back.format_version, version);
     EXPECT_EQ(back.end_place_known, version >= 3) << "version 2 did not record where it ended";
     EXPECT_EQ(back.end_boss_phase, version >= 3 ? 2 : -1);
-    EXPECT_FALSE(back.played_known);
-    EXPECT_EQ(back.played, 700u) << "without its own length, the whole of it";
+    EXPECT_EQ(back.played_known, version >= 5);
+    EXPECT_EQ(back.played, version >= 5 ? r.played : 700u)
+        << "without its own length, the whole of it";
+    EXPECT_FALSE(back.practice.taken_over);
     EXPECT_EQ(back.practice.part, NOT_PRACTICE);
     EXPECT_EQ(back.end, ReplayEnd::GameOver);
     EXPECT_EQ(back.iterations, 700u);
@@ -121,6 +124,27 @@ TEST(ReplayFileTest, APracticeKeepsItsPartPowerAndResult) {
     EXPECT_EQ(read.practice.part, c.part) << c.end_boss_phase;
     EXPECT_EQ(read.practice.power, 150) << c.end_boss_phase;
     EXPECT_EQ(read.practice_result, RESULT_NONE) << c.end_boss_phase;
+  }
+  // A practice taken over from a replay says so; only a practice can be, and the mark is 0 or 1.
+  Replay taken = r;
+  taken.practice.taken_over = true;
+  EXPECT_TRUE(decoded(encode_replay(taken), error).practice.taken_over) << error;
+  EXPECT_FALSE(decoded(as_version_5(encode_replay(taken)), error).practice.taken_over);
+  const struct {
+    int part;
+    uint8_t mark;
+    const char* error;
+  } refused[] = {{PART_PHASE_FIRST + 2, 2, "its header is damaged"},
+                 {NOT_PRACTICE, 1, "its practice does not match its end"}};
+  for (const auto& c : refused) {
+    Replay bad = sample_replay();
+    if (c.part != NOT_PRACTICE) bad = r;
+    std::vector<unsigned char> bytes = encode_replay(bad);
+    bytes[TAKEN_OVER_AT] = c.mark;
+    reseal(bytes);
+    Replay out;
+    EXPECT_FALSE(decode_replay(bytes.data(), bytes.size(), out, error)) << c.part;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
   // A practice starts with the power chosen for it: a header that says another is refused.
   for (const int power : {0, 1, 149, 151, 299, 300}) {

@@ -28,7 +28,16 @@ constexpr size_t ITERATIONS_AT = 91;
 constexpr size_t END_PLACE_AT = 115;  // the stage clock and boss phase, from version 3 on
 constexpr size_t PRACTICE_AT = END_PLACE_AT + 5;  // part, power and result, from version 4 on
 constexpr size_t PLAYED_AT = PRACTICE_AT + 4;     // the play's own length, from version 5 on
-constexpr size_t CHECKPOINT_COUNT_AT = PLAYED_AT + 4;
+constexpr size_t TAKEN_OVER_AT = PLAYED_AT + 4;   // a practice taken over, from version 6 on
+constexpr size_t CHECKPOINT_COUNT_AT = TAKEN_OVER_AT + 1;
+
+// The same replay as version 5 wrote it: without saying whether a practice was taken over.
+inline std::vector<unsigned char> as_version_5(std::vector<unsigned char> bytes) {
+  bytes.erase(bytes.begin() + TAKEN_OVER_AT, bytes.begin() + CHECKPOINT_COUNT_AT);
+  put_u32(bytes, VERSION_AT, 5);
+  reseal(bytes);
+  return bytes;
+}
 
 // The same replay as version 4 wrote it: without its own length.
 inline std::vector<unsigned char> as_version_4(std::vector<unsigned char> bytes) {

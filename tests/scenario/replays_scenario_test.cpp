@@ -251,9 +251,9 @@ TEST_F(ReplaysScenario, EachRowSaysHowItsPlayEnded) {
       r.end_boss_phase = static_cast<int8_t>(boss_phase);
     };
   };
-  const auto practice = [](int part, ReplayEnd end, int result) {
+  const auto practice = [](int part, ReplayEnd end, int result, bool taken_over = false) {
     return [=](Replay& r) {
-      r.practice = PracticeMark{part, 100};
+      r.practice = PracticeMark{part, 100, taken_over};
       r.end = end;
       r.practice_result = result;
     };
@@ -274,6 +274,8 @@ TEST_F(ReplaysScenario, EachRowSaysHowItsPlayEnded) {
       {practice(PART_PHASE_FIRST, ReplayEnd::Title, RESULT_NONE), "Practice, Boss phase 1: left"},
       {practice(PART_PHASE_FIRST, ReplayEnd::Retry, RESULT_NONE),
        "Practice, Boss phase 1: retried"},
+      {practice(PART_PHASE_FIRST + 2, ReplayEnd::PracticeEnd, RESULT_LOST, true),
+       "From a replay, Boss phase 3: lost"},
   };
   const int count = static_cast<int>(std::size(cases));
   for (int i = 0; i < count; ++i) {

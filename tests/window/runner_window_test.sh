@@ -67,3 +67,23 @@ if [ "$shown" -ge 280 ]; then
   echo "the pause menu was shown: $shown frames presented"; exit 1
 fi
 echo "watched: $watched; $shown intervals"
+
+# Studied in the window with the game's own keys: held, the study shown (its marks found), a frame
+# back, five seconds back, then on twice past where it stood, the next mark, and on to the end.
+# Every seek lands on the record a straight run reaches, so the replay still verifies as it ends;
+# the seeks on skipped most of its frames.
+printf '6 Z\n10 Z\n12-900 Z\n200-260 Left\n300-340 Right\n820 X\n' >"$work/long.txt"
+"$runner" --frames 900 --input "$work/long.txt" --dir "$work/dir" --no-render --god \
+  --record "$work/long.zrp" >/dev/null || { echo "recording the longer play failed"; exit 1; }
+start_window_manager "$work"
+start_game_window "$runner" "$work/dir" "$work/study.log" --replay "$work/long.zrp" --window \
+  --dir "$work/dir" --frame-times "$work/studied.txt" || exit 1
+for key in p Tab comma Left Right Right Next p; do press "$key"; done
+wait "$game_pid" || { echo "the studied watch failed:"; cat "$work/study.log"; exit 1; }
+grep -q "the final hash match" "$work/study.log" ||
+  { echo "the studied replay did not verify:"; cat "$work/study.log"; exit 1; }
+studied="$(wc -l <"$work/studied.txt")"
+if [ "$studied" -ge 700 ]; then
+  echo "the study's seeks did not act: $studied frames presented of 880 or so"; exit 1
+fi
+echo "studied: $studied intervals"

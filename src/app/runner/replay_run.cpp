@@ -6,6 +6,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "app/runner/frame_times.h"
 #include "app/runner/run.h"
@@ -20,6 +22,8 @@
 #include "session/replay_check.h"
 #include "session/replay_recorder.h"
 #include "session/replay_start.h"
+#include "session/replay_watch.h"
+#include "session/resets.h"
 #include "shared/pacing.h"
 #include "shared/play_options.h"
 #include "shared/settings.h"
@@ -41,6 +45,36 @@ class PlayerFilesKept {
  private:
   bool before_;
 };
+
+// Watching in a window is the game's own watch, with its study keys, on the real keyboard: the
+// replay's input reaches the game as the watch hands it out. It ends at the play's end (its last
+// screen is not waited out), when the window closes, or when the watcher leaves it.
+struct WindowWatch {
+  WatchView last{};
+  bool closed = false;
+};
+
+WindowWatch watch_in_window(const Replay& replay, const std::string& name, Platform* window,
+                            const std::function<bool()>& present) {
+  WindowWatch w;
+  Platform* const scripted = pf;
+  pf = window;
+  if (!replay_watch_begin(replay, name)) {
+    pf = scripted;
+    return w;
+  }
+  for (;;) {
+    if (!replay_watch_active()) break;
+    w.last = replay_watch_view();
+    if (w.last.ended) break;
+    if (!main_loop_body() || !present()) {
+      w.closed = true;
+      break;
+    }
+  }
+  pf = scripted;
+  return w;
+}
 
 }  // namespace
 
@@ -73,6 +107,10 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   // Why playback stopped before the file's end iteration, if it did.
   ReplayCheck check(replay);
   bool viewer_closed = false;
+  bool watch_left = false;  // the watcher left the watch before the play's end
+  std::string watch_fault;  // where a watched play left its file
+  // The title's record, from which the watch in a window begins.
+  const std::unique_ptr<Game> title(options.window ? new Game(g) : nullptr);
   if (!running) {
     viewer_closed = options.window;
     check.stopped("the game stopped before the play's first frame");
@@ -81,6 +119,22 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     running = false;
   }
 
+  if (running && options.window) {
+    // The watch puts the play's first frame in place itself, from the title's record.
+    put_back_record(*title);
+    const WindowWatch w = watch_in_window(replay, options.replay, platform, present);
+    result.iterations = static_cast<int>(w.last.done);
+    const std::string fault = replay_watch_fault();
+    replay_watch_forget();  // the record stays where the watch stopped
+    viewer_closed = w.closed || !w.last.ended;
+    running = false;
+    if (w.last.ended && w.last.differs) {
+      watch_fault = fault;
+    } else if (!w.last.ended) {
+      viewer_closed = w.closed;
+      watch_left = !w.closed;
+    }
+  }
   ReplayInput input(replay);
   while (running && !check.finished()) {
     // The pause menu is run through unseen and unheard: a replay shows the play.
@@ -120,6 +174,11 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
     // played was not checked.
     result.summary = "replay " + options.replay + ": watched " + std::to_string(result.iterations) +
                      " of its " + check.holds() + "; the window was closed, so it is not verified";
+  } else if (watch_left) {
+    result.summary = "replay " + options.replay + ": watched " + std::to_string(result.iterations) +
+                     " of its " + check.holds() + "; the watch was left, so it is not verified";
+  } else if (!watch_fault.empty()) {
+    result = failure(RUN_REPLAY_DIFFERS, "replay " + options.replay + " " + watch_fault);
   } else if (!check.fault().empty()) {
     result = failure(RUN_REPLAY_DIFFERS, "replay " + options.replay + " " + check.fault());
   } else {
