@@ -110,7 +110,8 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
   bool watch_left = false;  // the watcher left the watch before the play's end
   std::string watch_fault;  // where a watched play left its file
   // The title's record, from which the watch in a window begins.
-  const std::unique_ptr<Game> title(options.window ? new Game(g) : nullptr);
+  const std::unique_ptr<ProgramAside> title(options.window ? new ProgramAside : nullptr);
+  if (title) put_program_aside(*title);
   if (!running) {
     viewer_closed = options.window;
     check.stopped("the game stopped before the play's first frame");
@@ -121,7 +122,7 @@ RunResult run_replay(const RunOptions& options, Platform* platform) {
 
   if (running && options.window) {
     // The watch puts the play's first frame in place itself, from the title's record.
-    put_back_record(*title);
+    put_program_back(*title, PutBack::THE_SAME);
     const WindowWatch w = watch_in_window(replay, options.replay, platform, present);
     result.iterations = static_cast<int>(w.last.done);
     const std::string fault = replay_watch_fault();
