@@ -2,6 +2,8 @@
 
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_list.h"
+#include "frontend/text_fit.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "record/game.h"
@@ -28,7 +30,6 @@ constexpr int OPTIONS_TOP = 140;
 constexpr int OPTIONS_SPACING = 56;
 // Items without a picture of their own are written in the system font, in the bar's middle.
 constexpr int OPTIONS_TEXT_X = 64;
-constexpr int OPTIONS_TEXT_DROP = 14;
 enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 
 // While the effects item is chosen the test sound plays once a second.
@@ -94,14 +95,14 @@ void options_step() {
   pf->DrawImage(245, 10, title_image(7), 1);
   pf->DrawImage(-10, row(OPTIONS_VOLUME), title_image(10), 1);
   pf->DrawImage(0, row(OPTIONS_BUTTONS), title_image(6), 1);
-  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_KEYBOARD) + OPTIONS_TEXT_DROP, tr("Keyboard"),
+  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_KEYBOARD) + BAR_TEXT_DROP, tr("Keyboard"),
                assets.color_white, assets.color_black);
-  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_DISPLAY) + OPTIONS_TEXT_DROP, tr("Display"),
+  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_DISPLAY) + BAR_TEXT_DROP, tr("Display"),
                assets.color_white, assets.color_black);
   char language_line[64];
   snprintf(language_line, sizeof language_line, tr("Language: %s"),
            LANGUAGE_NAMES[static_cast<int>(current_language())]);
-  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_LANGUAGE) + OPTIONS_TEXT_DROP, language_line,
+  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_LANGUAGE) + BAR_TEXT_DROP, language_line,
                assets.color_white, assets.color_black);
   pf->DrawImage(0, row(OPTIONS_BACK), title_image(2), 1);
 
@@ -230,8 +231,6 @@ void pages_step() {
 
   if (cancel_pressed()) {
     request_se(SE_CONFIRM);
-    g.title_cnt = 0;
-    g.menu_cursor = 0;
-    g.func_state = SCENE_TITLE;
+    back_to_title();
   }
 }

@@ -127,8 +127,7 @@ void game_over_menu_step() {
   if (g.pause_cursor == PAUSE_RETRY) {
     g.func_state = SCENE_PLAY;
   } else {
-    g.menu_cursor = 0;
-    g.func_state = SCENE_TITLE;
+    back_to_title();
   }
 }
 

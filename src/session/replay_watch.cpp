@@ -6,6 +6,7 @@
 
 #include "files/replay_file.h"
 #include "files/replay_list.h"
+#include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "frontend/watch_screen.h"
 #include "platform/platform.h"
@@ -212,16 +213,18 @@ void draw_mark() {
 }
 
 void paused_frame() {
-  if (pressed(KEY_DOWN_ARROW)) {
+  // A held arrow repeats, as on the other menus beside the game.
+  if (hold_repeats(watch.hold[KEY_DOWN_ARROW])) {
     watch.menu = (watch.menu + 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
-  } else if (pressed(KEY_UP_ARROW)) {
+  } else if (hold_repeats(watch.hold[KEY_UP_ARROW])) {
     watch.menu = (watch.menu + WATCH_MENU_ITEMS - 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
   }
   draw_watch_pause_menu(watch.menu);
   draw_mark();
-  if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE)) {
+  // Back (X or Escape) resumes, and so does the pause key that opened the menu.
+  if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE) || pressed(KEY_FOUR)) {
     watch.paused = false;
     return;
   }

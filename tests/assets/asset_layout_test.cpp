@@ -208,7 +208,7 @@ TEST_F(ArtLayoutTest, CursorBarLeavesEveryMenuItemsWordsClear) {
          practice_all_open = true;
          enter_side_screen(SCENE_PRACTICE);
          side.practice_step = 1;
-         side.practice_cursor = k;
+         side.practice_part_cursor = k;
          practice_menu_step();
          practice_all_open = false;
        }},
