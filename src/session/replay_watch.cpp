@@ -266,8 +266,8 @@ void replay_watch_forget() {
 }
 
 WatchView replay_watch_view() {
-  return {watch.done,   watch.replay.iterations, watch.speed, watch.paused, watch.ended,
-          watch.differs};
+  return {watch.done,  watch.replay.iterations, watch.speed, watch.paused,
+          watch.ended, watch.differs,           watch.menu};
 }
 
 bool replay_watch_between_iterations() {

@@ -26,6 +26,7 @@ struct WatchView {
   bool paused;
   bool ended;    // showing the play's last screen
   bool differs;  // ... because the play left its file there
+  int menu;      // the pause menu's item under the cursor (WatchMenuItem)
 };
 WatchView replay_watch_view();
 // One shown frame of the watched replay: 1, 2 or 4 of its iterations, or its pause menu, or its

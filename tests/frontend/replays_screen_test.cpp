@@ -10,40 +10,11 @@
 
 #include "files/replay_file.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/measured_text.h"
 #include "frontend/side_screens.h"
-#include "platform/sdl/sdl_platform.h"
 #include "record/scenes.h"
 
 namespace {
-
-// Logs the drawing as the recording platform does, and measures text with another platform's
-// font.
-class MeasuredRecordingPlatform : public RecordingPlatform {
- public:
-  Platform* measure = nullptr;
-  int TextWidth(const char* text) override { return measure->TextWidth(text); }
-};
-
-struct DrawnText {
-  int x, y;
-  std::string text;
-};
-
-// The DrawText calls of a log, as drawn.
-std::vector<DrawnText> drawn_texts(const RecordingPlatform& platform) {
-  std::vector<DrawnText> out;
-  for (const std::string& c : platform.matching("DrawText ")) {
-    DrawnText t{};
-    int used = 0;
-    if (std::sscanf(c.c_str(), "DrawText %d %d %n", &t.x, &t.y, &used) != 2) continue;
-    // The colour and the edge colour close the line.
-    const size_t edge = c.rfind(' ');
-    const size_t color = c.rfind(' ', edge - 1);
-    t.text = c.substr(static_cast<size_t>(used), color - static_cast<size_t>(used));
-    out.push_back(t);
-  }
-  return out;
-}
 
 ReplayEntry playable(int difficulty, ReplayEnd end) {
   ReplayEntry e;
@@ -117,10 +88,8 @@ class ReplaysScreenTest : public FrontendTest {
 
   void SetUp() override {
     FrontendTest::SetUp();
-    font = create_sdl_platform(SdlMode::Headless);
-    ASSERT_TRUE(font && font->InitLibrary() == 0) << "the headless platform could not start";
-    // Text is drawn (and so measured) only with the system font found.
-    ASSERT_EQ(font->DrawText(0, 0, "再生", 0xFFFFFF), 0) << "no system font";
+    font = measuring_font();
+    ASSERT_TRUE(font) << "the headless platform or the system font is missing";
     measured.measure = font.get();
     pf = &measured;
     g.func_state = SCENE_REPLAYS;
@@ -147,33 +116,17 @@ class ReplaysScreenTest : public FrontendTest {
 }  // namespace
 
 TEST_F(ReplaysScreenTest, EveryRowAndTheReasonStayInTheirColumnsInBothLanguages) {
-  // Lines of text closer than this overlap.
-  constexpr int LINE_H = 20;
-  // Words end this far before the next column at least.
-  constexpr int GAP = 4;
   for (Language language : {Language::JAPANESE, Language::ENGLISH}) {
     ASSERT_TRUE(speak(language));
     side.replays = every_kind_of_row();
     const int count = static_cast<int>(side.replays.size());
     for (int cursor = 0; cursor < count; ++cursor) {
       const std::vector<DrawnText> texts = frame_on(cursor);
-      std::map<int, std::vector<DrawnText>> lines;
-      for (const DrawnText& t : texts) lines[t.y].push_back(t);
+      std::map<int, int> lines;
+      for (const DrawnText& t : texts) lines[t.y] += 1;
       ASSERT_GE(lines.size(), 3u) << "rows, the hint and more";
-      int last_y = -LINE_H;
-      for (auto& [y, line] : lines) {
-        SCOPED_TRACE(std::string(language_code(language)) + ", row " + std::to_string(cursor) +
-                     ", line at y " + std::to_string(y));
-        EXPECT_GE(y - last_y, LINE_H) << line.front().text;
-        last_y = y;
-        std::sort(line.begin(), line.end(),
-                  [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
-        for (size_t i = 0; i < line.size(); ++i) {
-          const int right = line[i].x + font->TextWidth(line[i].text.c_str());
-          const int limit = i + 1 < line.size() ? line[i + 1].x - GAP : SCREEN_W;
-          EXPECT_LE(right, limit) << "\"" << line[i].text << "\"";
-        }
-      }
+      expect_in_columns(texts, *font,
+                        std::string(language_code(language)) + ", row " + std::to_string(cursor));
     }
   }
 }
