@@ -228,7 +228,7 @@ using ButtonsDeadZoneTest = KeyboardPageTest;
 
 TEST_F(ButtonsDeadZoneTest, LeftAndRightMoveTheDeadZoneInStepsWithinItsRange) {
   g.func_state = SCENE_BUTTONS;
-  side.display_cursor = 4;  // the dead zone line
+  g.menu_cursor = 4;  // the dead zone line
   auto frame_with = [this](int code) {
     release_all();
     fake.pad_alone = 0;
