@@ -174,6 +174,6 @@ void display_step() {
     default:
       break;
   }
-  draw_text_page_frame(tr("Display"), tr("Up/Down: choose    Left/Right: change    X: back"));
+  draw_text_page_frame(tr("Display"), tr("Up/Down: choose    Left/Right: change    X/Esc: back"));
   list_draw(list, side.display_cursor, top);
 }

@@ -97,7 +97,7 @@ const MenuList& keys_list() {
 void draw() {
   draw_text_page_frame(tr("Keyboard"), page.waiting
                                            ? tr("Press the key for this action")
-                                           : tr("Up/Down: choose    Z: change    X: back"));
+                                           : tr("Up/Down: choose    Z: change    X/Esc: back"));
   list_draw(keys_list(), side.keyboard_cursor, 0);
   if (page.word_frames > 0) {
     draw_fitted_text(WORD_X, WORD_Y, SCREEN_W - WORD_X, page.word,

@@ -144,7 +144,7 @@ void records_step() {
     draw_table(tr("Practice"), y,
                table(y + ROW_H + HEADING_GAP, phase_rows, PHASE_COLUMN_X, fill_phase_row));
   }
-  pf->DrawTextFormat(40, 456, assets.color_white, tr("←→: page %d / %d    X: back"),
+  pf->DrawTextFormat(40, 456, assets.color_white, tr("←→: page %d / %d    X/Esc: back"),
                      side.records_page + 1, RECORDS_PAGES);
 
   // Nothing here is chosen: confirm leaves as back does.

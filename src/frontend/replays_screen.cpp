@@ -183,7 +183,7 @@ void draw_reason(const ReplayEntry& e) {
 void draw_hint(int count) {
   const char* slow = key_name(preferences.keys.key[ACTION_SLOW]);
   pf->DrawTextFormat(
-      LIST_X, HINT_Y, assets.color_white, tr("%d / %d    Z: watch   %s: delete   X: back"),
+      LIST_X, HINT_Y, assets.color_white, tr("%d / %d    Z: watch   %s: delete   X/Esc: back"),
       count == 0 ? 0 : side.replay_cursor + 1, count, slow != nullptr ? slow : "LShift");
 }
 
