@@ -75,29 +75,25 @@ void fill_row(int item, ListRow& row) {
       else
         snprintf(value, LIST_CELL_BYTES, "%s", tr("as large as fits"));
       break;
-    case DISPLAY_FULLSCREEN:
-      snprintf(value, LIST_CELL_BYTES, "%s", on_off(d.fullscreen));
-      break;
-    case DISPLAY_SHARP:
-      snprintf(value, LIST_CELL_BYTES, "%s", on_off(d.sharp_pixels));
-      break;
-    case DISPLAY_FRAME_RATE:
-      snprintf(value, LIST_CELL_BYTES, "%s", on_off(preferences.show_frame_rate));
-      break;
-    case DISPLAY_HITBOX:
-      snprintf(value, LIST_CELL_BYTES, "%s", on_off(readable.always_show_hitbox));
-      break;
     case DISPLAY_BACKGROUND_DIM:
       snprintf(value, LIST_CELL_BYTES, tr("%d %%"), readable.background_dim);
       break;
-    case DISPLAY_REDUCE_FLASHING:
-      snprintf(value, LIST_CELL_BYTES, "%s", on_off(readable.reduce_flashing));
+    case DISPLAY_BACK:
       break;
-    case DISPLAY_OUTLINE_BULLETS:
-      snprintf(value, LIST_CELL_BYTES, "%s", on_off(readable.outline_bullets));
+    default: {
+      // The rows that are on or off.
+      const bool on[DISPLAY_ITEMS] = {false,
+                                      d.fullscreen,
+                                      d.sharp_pixels,
+                                      preferences.show_frame_rate,
+                                      readable.always_show_hitbox,
+                                      false,
+                                      readable.reduce_flashing,
+                                      readable.outline_bullets,
+                                      false};
+      snprintf(value, LIST_CELL_BYTES, "%s", on_off(on[item]));
       break;
-    default:
-      break;
+    }
   }
 }
 

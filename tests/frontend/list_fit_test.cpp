@@ -21,18 +21,12 @@
 
 namespace {
 
-class ListFitTest : public FrontendTest {
+class ListFitTest : public MeasuredFrontendTest {
  protected:
-  std::unique_ptr<Platform> font;
-  MeasuredRecordingPlatform measured;
   Preferences kept_preferences;
 
   void SetUp() override {
-    FrontendTest::SetUp();
-    font = measuring_font();
-    ASSERT_TRUE(font) << "the headless platform or the system font is missing";
-    measured.measure = font.get();
-    pf = &measured;
+    MeasuredFrontendTest::SetUp();
     side = SideState{};
     kept_preferences = preferences;
   }
@@ -41,9 +35,7 @@ class ListFitTest : public FrontendTest {
     preferences = kept_preferences;
     player_records = Records{};
     practice_all_open = false;
-    pf = nullptr;
-    font.reset();
-    FrontendTest::TearDown();
+    MeasuredFrontendTest::TearDown();
   }
 
   // The key whose name is widest in the font.

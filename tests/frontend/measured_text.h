@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakes/recording_platform.h"
+#include "frontend/frontend_fixture.h"
 #include "platform/sdl/sdl_platform.h"
 
 // Logs the drawing as the recording platform does, and measures text with another platform's
@@ -76,3 +77,23 @@ inline void expect_in_columns(const std::vector<DrawnText>& texts, Platform& fon
     }
   }
 }
+
+// A front-end test whose drawing is logged on `measured`, with text measured by the system font.
+class MeasuredFrontendTest : public FrontendTest {
+ protected:
+  std::unique_ptr<Platform> font;
+  MeasuredRecordingPlatform measured;
+
+  void SetUp() override {
+    FrontendTest::SetUp();
+    font = measuring_font();
+    ASSERT_TRUE(font) << "the headless platform or the system font is missing";
+    measured.measure = font.get();
+    pf = &measured;
+  }
+  void TearDown() override {
+    pf = nullptr;
+    font.reset();
+    FrontendTest::TearDown();
+  }
+};

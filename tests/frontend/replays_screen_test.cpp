@@ -81,24 +81,15 @@ std::vector<ReplayEntry> every_kind_of_row() {
   return rows;
 }
 
-class ReplaysScreenTest : public FrontendTest {
+class ReplaysScreenTest : public MeasuredFrontendTest {
  protected:
-  std::unique_ptr<Platform> font;
-  MeasuredRecordingPlatform measured;
-
   void SetUp() override {
-    FrontendTest::SetUp();
-    font = measuring_font();
-    ASSERT_TRUE(font) << "the headless platform or the system font is missing";
-    measured.measure = font.get();
-    pf = &measured;
+    MeasuredFrontendTest::SetUp();
     g.func_state = SCENE_REPLAYS;
   }
   void TearDown() override {
     side.replays.clear();
-    pf = nullptr;
-    font.reset();
-    FrontendTest::TearDown();
+    MeasuredFrontendTest::TearDown();
   }
 
   // One frame of the list with the cursor on row `cursor`, scrolled down to it from the top (so
