@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/replay_list.h"
+#include "frontend/menu_list.h"
 #include "shared/practice_part.h"
 
 struct PracticeChoice {

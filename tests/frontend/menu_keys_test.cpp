@@ -115,6 +115,13 @@ TEST_F(MenuKeysTest, XAndEscapeLeaveEveryPageBesideTheGameAndTheFixedScreensKeep
       {"practice, parts", practice(1), KEY_ESCAPE, practice_step_is(0)},
       {"practice, shot power", practice(2), KEY_X, practice_step_is(1)},
       {"practice, shot power", practice(2), KEY_ESCAPE, practice_step_is(1)},
+      // A practice of the stage under way, its part over: back leaves to the parts.
+      {"practice, result",
+       [practice] {
+         practice(3)();
+         g.func_state = SCENE_PRACTICE_RESULT;
+       },
+       KEY_ESCAPE, practice_step_is(1)},
       {"replays", [this] { choose_on_title(TITLE_REPLAYS); }, KEY_X, scene_is(SCENE_TITLE)},
       {"replays", [this] { choose_on_title(TITLE_REPLAYS); }, KEY_ESCAPE, scene_is(SCENE_TITLE)},
       {"replays, delete question",
