@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "frontend/frontend.h"
-#include "frontend/menu_cursor.h"
+#include "frontend/side_screens.h"
 #include "frontend/text_rows.h"
 #include "platform/picture_rect.h"
 #include "platform/platform.h"
@@ -30,10 +30,6 @@ enum DisplayItem {
   DISPLAY_ITEMS
 };
 
-constexpr int ROWS_TOP = 56;
-constexpr int ROW_SPACING = 38;
-constexpr int BACK_ROW = DISPLAY_BACK + 1;  // the back item stands apart, below the settings
-
 // The window's whole-multiple scale: the largest its size holds (at least 1).
 int scale_of(const DisplaySettings& d) {
   return largest_picture_scale(d.window_w, d.window_h);
@@ -55,24 +51,76 @@ const char* on_off(bool setting) {
   return setting ? tr("On") : tr("Off");
 }
 
+// The settings as they show: the window's own when there is one, else the preferences.
+DisplaySettings shown_settings() {
+  DisplaySettings d = pf->GetDisplaySettings();
+  // A platform without a window has nothing to report: the preferences stand.
+  if (d.window_w == 0) d = preferences.display;
+  return d;
+}
+
+void fill_row(int item, ListRow& row) {
+  static const char* const names[DISPLAY_ITEMS] = {
+      N_("Window scale"),    N_("Fullscreen"),          N_("Sharp pixels"),
+      N_("Frame rate"),      N_("Hitbox always shown"), N_("Background dim"),
+      N_("Reduce flashing"), N_("Outlined bullets"),    N_("Back")};
+  snprintf(row.cell[0], LIST_CELL_BYTES, "%s", tr(names[item]));
+  const DisplaySettings d = shown_settings();
+  const Readability& readable = preferences.readability;
+  char* value = row.cell[1];
+  switch (item) {
+    case DISPLAY_SCALE:
+      if (d.window_w > 0)
+        snprintf(value, LIST_CELL_BYTES, tr("%dx  (%d x %d)"), scale_of(d), d.window_w, d.window_h);
+      else
+        snprintf(value, LIST_CELL_BYTES, "%s", tr("as large as fits"));
+      break;
+    case DISPLAY_BACKGROUND_DIM:
+      snprintf(value, LIST_CELL_BYTES, tr("%d %%"), readable.background_dim);
+      break;
+    case DISPLAY_BACK:
+      break;
+    default: {
+      // The rows that are on or off.
+      const bool on[DISPLAY_ITEMS] = {false,
+                                      d.fullscreen,
+                                      d.sharp_pixels,
+                                      preferences.show_frame_rate,
+                                      readable.always_show_hitbox,
+                                      false,
+                                      readable.reduce_flashing,
+                                      readable.outline_bullets,
+                                      false};
+      snprintf(value, LIST_CELL_BYTES, "%s", on_off(on[item]));
+      break;
+    }
+  }
+}
+
+// Back to Options, on the Display row.
 void leave() {
   save_preferences();
-  g.menu_cursor = 0;
+  g.menu_cursor = OPTIONS_DISPLAY;
   g.func_state = SCENE_OPTIONS;
 }
 
 }  // namespace
 
 void display_step() {
-  menu_cursor_step(g.menu_cursor, DISPLAY_ITEMS);
-  DisplaySettings d = pf->GetDisplaySettings();
-  // A platform without a window has nothing to report: the preferences stand.
-  if (d.window_w == 0) d = preferences.display;
-  const bool left = left_pressed(), right = right_pressed();
-  const bool toggle = left || right || confirm_pressed();
+  const MenuList list = text_page_list(DISPLAY_ITEMS, fill_row);
+  int top = 0;
+  const ListInput in = list_step(list, side.display_cursor, top);
+  if (in.back || (in.confirm && side.display_cursor == DISPLAY_BACK)) {
+    leave();
+    return;
+  }
+  DisplaySettings d = shown_settings();
+  // The window's size and the on/off choices move once a press; the dim repeats while held.
+  const bool left = in.change < 0 && in.change_pressed, right = in.change > 0 && in.change_pressed;
+  const bool toggle = left || right || in.confirm;
   Readability& readable = preferences.readability;
 
-  switch (g.menu_cursor) {
+  switch (side.display_cursor) {
     case DISPLAY_SCALE:
       if (left || right) {
         const int exact =
@@ -104,8 +152,8 @@ void display_step() {
       if (toggle) flip(readable.always_show_hitbox);
       break;
     case DISPLAY_BACKGROUND_DIM:
-      if (left || right) {
-        const int step = right ? BACKGROUND_DIM_STEP : -BACKGROUND_DIM_STEP;
+      if (in.change != 0) {
+        const int step = in.change * BACKGROUND_DIM_STEP;
         const int dim = std::clamp(readable.background_dim + step, 0, BACKGROUND_DIM_MAX);
         if (dim != readable.background_dim) {
           readable.background_dim = dim;
@@ -120,45 +168,8 @@ void display_step() {
       if (toggle) flip(readable.outline_bullets);
       break;
     default:
-      if (confirm_pressed()) {
-        request_se(SE_CONFIRM);
-        leave();
-        return;
-      }
       break;
   }
-  if (cancel_pressed()) {
-    request_se(SE_CONFIRM);
-    leave();
-    return;
-  }
-
-  char size[48];
-  if (d.window_w > 0)
-    snprintf(size, sizeof size, tr("%dx  (%d x %d)"), scale_of(d), d.window_w, d.window_h);
-  else
-    snprintf(size, sizeof size, "%s", tr("as large as fits"));
-  draw_text_page_frame(tr("Display"), tr("Up/Down: choose    Left/Right: change    X: back"));
-  draw_text_row(DISPLAY_SCALE, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_SCALE,
-                tr("Window scale"), size);
-  draw_text_row(DISPLAY_FULLSCREEN, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_FULLSCREEN,
-                tr("Fullscreen"), on_off(d.fullscreen));
-  draw_text_row(DISPLAY_SHARP, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_SHARP,
-                tr("Sharp pixels"), on_off(d.sharp_pixels));
-  draw_text_row(DISPLAY_FRAME_RATE, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_FRAME_RATE,
-                tr("Frame rate"), on_off(preferences.show_frame_rate));
-  draw_text_row(DISPLAY_HITBOX, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_HITBOX,
-                tr("Hitbox always shown"), on_off(readable.always_show_hitbox));
-  char dim[16];
-  snprintf(dim, sizeof dim, tr("%d %%"), readable.background_dim);
-  draw_text_row(DISPLAY_BACKGROUND_DIM, ROWS_TOP, ROW_SPACING,
-                g.menu_cursor == DISPLAY_BACKGROUND_DIM, tr("Background dim"), dim);
-  draw_text_row(DISPLAY_REDUCE_FLASHING, ROWS_TOP, ROW_SPACING,
-                g.menu_cursor == DISPLAY_REDUCE_FLASHING, tr("Reduce flashing"),
-                on_off(readable.reduce_flashing));
-  draw_text_row(DISPLAY_OUTLINE_BULLETS, ROWS_TOP, ROW_SPACING,
-                g.menu_cursor == DISPLAY_OUTLINE_BULLETS, tr("Outlined bullets"),
-                on_off(readable.outline_bullets));
-  draw_text_row(BACK_ROW, ROWS_TOP, ROW_SPACING, g.menu_cursor == DISPLAY_BACK, tr("Back"),
-                nullptr);
+  draw_text_page_frame(tr("Display"), tr("Up/Down: choose    Left/Right: change    X/Esc: back"));
+  list_draw(list, side.display_cursor, top);
 }

@@ -1,6 +1,8 @@
 // Screens outside play.
 #pragma once
 
+#include "frontend/menu_list.h"
+
 void title_step();
 void difficulty_step();
 // The Options menu's items, from the top.
@@ -13,8 +15,15 @@ enum OptionsItem {
   OPTIONS_BACK,
   OPTIONS_ITEMS
 };
+// The difficulty menu's two pictures (Normal and Hard) as a list.
+MenuList difficulty_list();
 // The difficulty menu (heading, Normal and Hard) with its cursor bar on `cursor`.
 void draw_difficulty_menu(int cursor);
+// A difficulty's name in the player's language.
+const char* difficulty_name(int difficulty);
+// Back to the title from a screen beside it: the cursor on Start and the title's cycle from its
+// beginning.
+void back_to_title();
 void options_step();
 void buttons_step();
 void volume_step();

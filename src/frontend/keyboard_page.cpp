@@ -8,6 +8,7 @@
 #include "frontend/key_labels.h"
 #include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
+#include "frontend/text_fit.h"
 #include "frontend/text_rows.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -23,11 +24,9 @@ constexpr int KEYS_RESET = KEY_ACTIONS;
 constexpr int KEYS_BACK = KEY_ACTIONS + 1;
 constexpr int KEYS_ITEMS = KEY_ACTIONS + 2;
 
-constexpr int ROWS_TOP = 56;
-constexpr int ROW_SPACING = 38;
 // How long the answer to a change stays on screen.
 constexpr int WORD_FRAMES = 120;
-constexpr int WORD_X = 260;
+constexpr int WORD_X = 260, WORD_Y = 30;
 
 constexpr const char* ACTION_LABELS[KEY_ACTIONS] = {
     N_("Up"),   N_("Down"), N_("Left"),          N_("Right"),
@@ -69,28 +68,40 @@ void take_key(int action, int code) {
   say(text);
 }
 
+// Back to Options, on the Keyboard row.
 void leave() {
   page = KeyboardPage{};
   save_preferences();
   pf->SetKeyLayout(preferences.keys);
-  g.menu_cursor = 0;
+  g.menu_cursor = OPTIONS_KEYBOARD;
   g.func_state = SCENE_OPTIONS;
+}
+
+void fill_row(int item, ListRow& row) {
+  if (item < KEY_ACTIONS) {
+    snprintf(row.cell[0], LIST_CELL_BYTES, "%s", tr(ACTION_LABELS[item]));
+    const bool waiting_here = page.waiting && side.keyboard_cursor == item;
+    snprintf(row.cell[1], LIST_CELL_BYTES, "%s",
+             waiting_here ? "..." : key_label(preferences.keys.key[item]));
+  } else {
+    snprintf(row.cell[0], LIST_CELL_BYTES, "%s",
+             item == KEYS_RESET ? tr("Reset to defaults") : tr("Back"));
+  }
+}
+
+const MenuList& keys_list() {
+  static const MenuList list = text_page_list(KEYS_ITEMS, fill_row);
+  return list;
 }
 
 void draw() {
   draw_text_page_frame(tr("Keyboard"), page.waiting
                                            ? tr("Press the key for this action")
-                                           : tr("Up/Down: choose    Z: change    X: back"));
-  for (int a = 0; a < KEY_ACTIONS; ++a) {
-    const bool chosen = g.menu_cursor == a;
-    const char* value = chosen && page.waiting ? "..." : key_label(preferences.keys.key[a]);
-    draw_text_row(a, ROWS_TOP, ROW_SPACING, chosen, tr(ACTION_LABELS[a]), value);
-  }
-  draw_text_row(KEYS_RESET, ROWS_TOP, ROW_SPACING, g.menu_cursor == KEYS_RESET,
-                tr("Reset to defaults"), nullptr);
-  draw_text_row(KEYS_BACK, ROWS_TOP, ROW_SPACING, g.menu_cursor == KEYS_BACK, tr("Back"), nullptr);
+                                           : tr("Up/Down: choose    Z: change    X/Esc: back"));
+  list_draw(keys_list(), side.keyboard_cursor, 0);
   if (page.word_frames > 0) {
-    pf->DrawText(WORD_X, 30, page.word, pf->GetColorValue(255, 224, 128), 0);
+    draw_fitted_text(WORD_X, WORD_Y, SCREEN_W - WORD_X, page.word,
+                     pf->GetColorValue(255, 224, 128));
     page.word_frames -= 1;
   }
 }
@@ -108,28 +119,23 @@ void keyboard_step() {
     const int code = key_pressed_now();
     if (code != 0) {
       page.waiting = false;
-      take_key(g.menu_cursor, code);
+      take_key(side.keyboard_cursor, code);
       request_se(SE_CONFIRM);
     }
     draw();
     return;
   }
-  menu_cursor_step(g.menu_cursor, KEYS_ITEMS);
-  if (confirm_pressed()) {
-    request_se(SE_CONFIRM);
-    if (g.menu_cursor < KEY_ACTIONS) {
-      page.waiting = true;
-    } else if (g.menu_cursor == KEYS_RESET) {
-      preferences.keys = default_key_layout();
-      say(tr("Every action is back on its own key"));
-    } else {
-      leave();
-      return;
-    }
-  } else if (cancel_pressed()) {
-    request_se(SE_CONFIRM);
+  int top = 0;
+  const ListInput in = list_step(keys_list(), side.keyboard_cursor, top);
+  if (in.back || (in.confirm && side.keyboard_cursor == KEYS_BACK)) {
     leave();
     return;
+  }
+  if (in.confirm && side.keyboard_cursor < KEY_ACTIONS) {
+    page.waiting = true;
+  } else if (in.confirm && side.keyboard_cursor == KEYS_RESET) {
+    preferences.keys = default_key_layout();
+    say(tr("Every action is back on its own key"));
   }
   draw();
 }

@@ -16,7 +16,32 @@ bool pressed(int bit, int key) {
   return pad_pressed(bit) || g.key_hold[key] == 1;
 }
 
+// The longer of the key's and the button's hold, so that either repeats.
+int held(int bit, int key) {
+  const int pad = bit >= 0 && bit < PAD_BITS ? g.pad_hold[bit] : 0;
+  return hold_repeats(pad) ? pad : g.key_hold[key];
+}
+
 }  // namespace
+
+bool hold_repeats(int hold) {
+  return hold == 1 || (hold >= REPEAT_AFTER && (hold - REPEAT_AFTER) % REPEAT_EVERY == 0);
+}
+bool up_repeated() {
+  return hold_repeats(held(config.pad.up, KEY_UP));
+}
+bool down_repeated() {
+  return hold_repeats(held(config.pad.down, KEY_DOWN));
+}
+bool left_repeated() {
+  return hold_repeats(held(config.pad.left, KEY_LEFT));
+}
+bool right_repeated() {
+  return hold_repeats(held(config.pad.right, KEY_RIGHT));
+}
+bool back_pressed() {
+  return cancel_pressed() || pause_pressed();
+}
 
 bool up_pressed() {
   return pressed(config.pad.up, KEY_UP);

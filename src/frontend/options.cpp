@@ -2,6 +2,8 @@
 
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_list.h"
+#include "frontend/text_fit.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "record/game.h"
@@ -26,9 +28,8 @@ enum ButtonsItem {
 // The options menu's rows, from the top.
 constexpr int OPTIONS_TOP = 140;
 constexpr int OPTIONS_SPACING = 56;
-// Items without a picture of their own are written in the system font, in the bar's middle.
-constexpr int OPTIONS_TEXT_X = 64;
-constexpr int OPTIONS_TEXT_DROP = 14;
+// The language the game speaks, after the Language row's label, in the bar's middle.
+constexpr int LANGUAGE_VALUE_X = 200;
 enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 
 // While the effects item is chosen the test sound plays once a second.
@@ -90,15 +91,11 @@ void options_step() {
   pf->DrawImage(245, 10, title_image(7), 1);
   pf->DrawImage(-10, row(OPTIONS_VOLUME), title_image(10), 1);
   pf->DrawImage(0, row(OPTIONS_BUTTONS), title_image(6), 1);
-  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_KEYBOARD) + OPTIONS_TEXT_DROP, tr("Keyboard"),
-               assets.color_white, assets.color_black);
-  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_DISPLAY) + OPTIONS_TEXT_DROP, tr("Display"),
-               assets.color_white, assets.color_black);
-  char language_line[64];
-  snprintf(language_line, sizeof language_line, tr("Language: %s"),
-           language_own_name(current_language()));
-  pf->DrawText(OPTIONS_TEXT_X, row(OPTIONS_LANGUAGE) + OPTIONS_TEXT_DROP, language_line,
-               assets.color_white, assets.color_black);
+  for (int k = 0; k < OPTIONS_LABELS; ++k)
+    pf->DrawImage(0, row(OPTIONS_KEYBOARD + k), options_label_image(k), 1);
+  pf->DrawText(LANGUAGE_VALUE_X, row(OPTIONS_LANGUAGE) + BAR_TEXT_DROP,
+               LANGUAGE_NAMES[static_cast<int>(current_language())], assets.color_white,
+               assets.color_black);
   pf->DrawImage(0, row(OPTIONS_BACK), title_image(2), 1);
 
   if (g.menu_cursor == OPTIONS_LANGUAGE && (left_pressed() || right_pressed())) {
@@ -226,8 +223,6 @@ void pages_step() {
 
   if (cancel_pressed()) {
     request_se(SE_CONFIRM);
-    g.title_cnt = 0;
-    g.menu_cursor = 0;
-    g.func_state = SCENE_TITLE;
+    back_to_title();
   }
 }

@@ -4,15 +4,16 @@
 #include <cstdio>
 
 #include "files/records.h"
+#include "files/replay_list.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_list.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "record/game.h"
 #include "record/scenes.h"
 #include "shared/assets.h"
-#include "shared/pacing.h"
 #include "shared/sound.h"
 
 namespace {
@@ -26,41 +27,70 @@ constexpr int LABEL_X = 40;
 constexpr int PLAY_COLUMN_X[DIFFICULTY_COUNT] = {330, 480};
 constexpr int PHASE_COLUMN_X[DIFFICULTY_COUNT] = {200, 420};
 constexpr int ROW_H = 20;
+// A table's rows start this far below its heading.
+constexpr int HEADING_GAP = 4;
 constexpr int HEADING_X = 10;
+// Words end this far before the next column.
+constexpr int COLUMN_GAP = 8;
 // The widest count shown in full: six digits. Three of them with their slashes fill 192 of a
 // phase column's 220 pixels.
 constexpr uint32_t EXACT_MAX = 999999;
 
-void draw_heading(const char* title, int y, const int (&column_x)[DIFFICULTY_COUNT]) {
-  pf->DrawText(LABEL_X, y, title, assets.color_white);
-  pf->DrawText(column_x[0], y, tr("Normal"), assets.color_white);
-  pf->DrawText(column_x[1], y, tr("Hard"), assets.color_white);
+enum PlayRow { ROW_PLAYS, ROW_CLEARS, ROW_NO_MISS, ROW_NO_BOMB, ROW_GRAZE, ROW_TIME, PLAY_ROWS };
+
+// A table: the label column, then a column for each difficulty.
+MenuList table(int top, int rows, const int (&column_x)[DIFFICULTY_COUNT], ListFill fill) {
+  MenuList list{};
+  list.top = top;
+  list.row_h = ROW_H;
+  list.shown = list.count = rows;
+  list.columns = 1 + DIFFICULTY_COUNT;
+  list.column[0] = {LABEL_X, column_x[0] - COLUMN_GAP};
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d)
+    list.column[1 + d] = {column_x[d], d + 1 < DIFFICULTY_COUNT ? column_x[d + 1] - COLUMN_GAP
+                                                                : SCREEN_W - COLUMN_GAP};
+  list.ends = ListEnds::Stop;
+  list.fill = fill;
+  return list;
 }
 
-void draw_play_rows(int y) {
+// A table's heading, `title` over its labels and the difficulties' names over their columns,
+// with its rows under it.
+void draw_table(const char* title, int y, const MenuList& rows) {
+  static char heading[LIST_CELL_BYTES];
+  snprintf(heading, sizeof heading, "%s", title);
+  MenuList head = rows;
+  head.top = y;
+  head.shown = head.count = 1;
+  head.fill = [](int, ListRow& row) {
+    snprintf(row.cell[0], LIST_CELL_BYTES, "%s", heading);
+    for (int d = 0; d < DIFFICULTY_COUNT; ++d)
+      snprintf(row.cell[1 + d], LIST_CELL_BYTES, "%s", difficulty_name(d));
+  };
+  list_draw(head, -1, 0);
+  list_draw(rows, -1, 0);
+}
+
+void fill_play_row(int index, ListRow& row) {
   struct Row {
     const char* label;
     uint32_t PlayRecords::*field;
   };
-  const Row rows[] = {
+  static const Row rows[PLAY_ROWS] = {
       {N_("Plays"), &PlayRecords::plays},
       {N_("Stage clears"), &PlayRecords::clears},
       {N_("Clears without losing a ship"), &PlayRecords::clears_without_miss},
       {N_("Clears without a bomb"), &PlayRecords::clears_without_bomb},
       {N_("Most graze in a play"), &PlayRecords::best_graze},
+      {N_("Time played"), &PlayRecords::frames_played},
   };
-  for (const Row& row : rows) {
-    pf->DrawText(LABEL_X, y, tr(row.label), assets.color_white);
-    for (int d = 0; d < DIFFICULTY_COUNT; ++d)
-      pf->DrawTextFormat(PLAY_COLUMN_X[d], y, assets.color_white, "%u",
-                         player_records.play[d].*row.field);
-    y += ROW_H;
-  }
-  pf->DrawText(LABEL_X, y, tr("Time played"), assets.color_white);
+  snprintf(row.cell[0], LIST_CELL_BYTES, "%s", tr(rows[index].label));
   for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
-    const uint32_t seconds = player_records.play[d].frames_played / FRAMES_PER_SECOND;
-    pf->DrawTextFormat(PLAY_COLUMN_X[d], y, assets.color_white, "%u:%02u:%02u", seconds / 3600,
-                       seconds / 60 % 60, seconds % 60);
+    const uint32_t n = player_records.play[d].*rows[index].field;
+    if (index == ROW_TIME)
+      snprintf(row.cell[1 + d], LIST_CELL_BYTES, "%s", replay_length_text(n).c_str());
+    else
+      snprintf(row.cell[1 + d], LIST_CELL_BYTES, "%u", n);
   }
 }
 
@@ -78,17 +108,20 @@ struct Count {
   }
 };
 
-void draw_phase_rows(int kind, int y) {
-  pf->DrawText(LABEL_X, y, tr("each: tries / captured / timed out"), assets.color_white);
-  y += ROW_H;
-  for (int phase = 0; phase < BOSS_PHASE_COUNT; ++phase) {
-    pf->DrawTextFormat(LABEL_X, y, assets.color_white, tr("Boss phase %d"), phase + 1);
-    for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
-      const PhaseRecords& r = player_records.phase[kind][d][phase];
-      pf->DrawTextFormat(PHASE_COLUMN_X[d], y, assets.color_white, "%s / %s / %s",
-                         Count(r.attempts).text, Count(r.captures).text, Count(r.timeouts).text);
-    }
-    y += ROW_H;
+// The boss phases' rows of the page shown: a line that says what the counts are, then a row a
+// phase.
+void fill_phase_row(int index, ListRow& row) {
+  if (index == 0) {
+    snprintf(row.cell[0], LIST_CELL_BYTES, "%s", tr("each: tries / captured / timed out"));
+    return;
+  }
+  const int phase = index - 1;
+  const int kind = side.records_page == PAGE_PLAY ? RECORDS_REAL : RECORDS_PRACTICE;
+  snprintf(row.cell[0], LIST_CELL_BYTES, tr("Boss phase %d"), phase + 1);
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
+    const PhaseRecords& r = player_records.phase[kind][d][phase];
+    snprintf(row.cell[1 + d], LIST_CELL_BYTES, "%s / %s / %s", Count(r.attempts).text,
+             Count(r.captures).text, Count(r.timeouts).text);
   }
 }
 
@@ -100,23 +133,23 @@ void records_step() {
 
   pf->DrawImage(HEADING_X, HEADING_Y, title_extra_image(2), 1);
   int y = 80;
+  const int phase_rows = 1 + BOSS_PHASE_COUNT;
   if (side.records_page == PAGE_PLAY) {
-    draw_heading(tr("Play"), y, PLAY_COLUMN_X);
-    draw_play_rows(y + ROW_H + 4);
+    draw_table(tr("Play"), y,
+               table(y + ROW_H + HEADING_GAP, PLAY_ROWS, PLAY_COLUMN_X, fill_play_row));
     y += 8 * ROW_H;
-    draw_heading(tr("Boss phases"), y, PHASE_COLUMN_X);
-    draw_phase_rows(RECORDS_REAL, y + ROW_H + 4);
+    draw_table(tr("Boss phases"), y,
+               table(y + ROW_H + HEADING_GAP, phase_rows, PHASE_COLUMN_X, fill_phase_row));
   } else {
-    draw_heading(tr("Practice"), y, PHASE_COLUMN_X);
-    draw_phase_rows(RECORDS_PRACTICE, y + ROW_H + 4);
+    draw_table(tr("Practice"), y,
+               table(y + ROW_H + HEADING_GAP, phase_rows, PHASE_COLUMN_X, fill_phase_row));
   }
-  pf->DrawTextFormat(40, 456, assets.color_white, tr("←→: page %d / %d    X: back"),
+  pf->DrawTextFormat(40, 456, assets.color_white, tr("←→: page %d / %d    X/Esc: back"),
                      side.records_page + 1, RECORDS_PAGES);
 
-  if (cancel_pressed() || confirm_pressed()) {
+  // Nothing here is chosen: confirm leaves as back does.
+  if (back_pressed() || confirm_pressed()) {
     request_se(SE_CONFIRM);
-    g.title_cnt = 0;
-    g.menu_cursor = 0;
-    g.func_state = SCENE_TITLE;
+    back_to_title();
   }
 }

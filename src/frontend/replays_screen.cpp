@@ -7,6 +7,7 @@
 #include "files/replay_folder.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_list.h"
 #include "frontend/side_screens.h"
 #include "frontend/text_fit.h"
 #include "platform/key_layout.h"
@@ -36,9 +37,9 @@ constexpr int ENDING_X = 280;
 constexpr int LENGTH_X = 566;
 // Words end this far before the next column.
 constexpr int COLUMN_GAP = 8;
-constexpr int BAR_ABOVE_TEXT = 14;
 constexpr int DIM_LEVEL = 160;
 constexpr int QUESTION_TOP = 160, QUESTION_BOTTOM = 310;
+constexpr int ANSWER_X = 60, ANSWER_TOP = 240, ANSWER_STEP = 40;
 constexpr int REASON_Y = 404, REASON_LINES = 2, REASON_LINE_H = 24, HINT_Y = 456;
 
 enum DeleteItem { DELETE_YES, DELETE_NO };
@@ -46,10 +47,6 @@ enum DeleteItem { DELETE_YES, DELETE_NO };
 bool slow_pressed() {
   return (config.pad.slow >= 0 && config.pad.slow < PAD_BITS && g.pad_hold[config.pad.slow] == 1) ||
          g.key_hold[KEY_LSHIFT] == 1;
-}
-
-const char* difficulty_name(int difficulty) {
-  return difficulty == 0 ? tr("Normal") : tr("Hard");
 }
 
 // How a practice that did not end with its part ended.
@@ -111,43 +108,67 @@ void fitted_ending_text(const ReplayEntry& e, int width, char* out, size_t size)
   practice_ending_text(e, fitted, out, size);
 }
 
-// Words in the column from `x` to `next_x` (the next column's start or the screen's edge).
-void draw_cell(int x, int next_x, int y, const char* text, unsigned color) {
-  draw_fitted_text(x, y, next_x - x - COLUMN_GAP, text, color);
-}
+enum ReplayColumn { COLUMN_WHEN, COLUMN_DIFFICULTY, COLUMN_ENDING, COLUMN_LENGTH };
 
-void draw_row(const ReplayEntry& e, int y) {
-  char text[200];
-  const unsigned white = assets.color_white;
+// A row that cannot be watched is greyed and says why from the difficulty's column to the edge.
+void fill_row(int index, ListRow& row) {
+  const ReplayEntry& e = side.replays[static_cast<size_t>(index)];
+  char(&cell)[LIST_COLUMNS_MAX][LIST_CELL_BYTES] = row.cell;
+  snprintf(cell[COLUMN_WHEN], LIST_CELL_BYTES, "%s", e.when.c_str());
+  row.grey = e.state != ReplayState::Playable;
   switch (e.state) {
     case ReplayState::Playable:
-      draw_cell(LIST_X, DIFFICULTY_X, y, e.when.c_str(), white);
-      draw_cell(DIFFICULTY_X, ENDING_X, y, difficulty_name(e.difficulty), white);
-      fitted_ending_text(e, LENGTH_X - ENDING_X - COLUMN_GAP, text, sizeof text);
-      draw_cell(ENDING_X, LENGTH_X, y, text, white);
+      snprintf(cell[COLUMN_DIFFICULTY], LIST_CELL_BYTES, "%s", difficulty_name(e.difficulty));
+      fitted_ending_text(e, LENGTH_X - ENDING_X - COLUMN_GAP, cell[COLUMN_ENDING], LIST_CELL_BYTES);
       // The longest a recording runs (310:41:21) fits to the screen's edge.
-      draw_fitted_text(LENGTH_X, y, SCREEN_W - LENGTH_X, replay_length_text(e.played).c_str(),
-                       white);
+      snprintf(cell[COLUMN_LENGTH], LIST_CELL_BYTES, "%s", replay_length_text(e.played).c_str());
       break;
     case ReplayState::OtherVersion:
       if (e.game_version.empty()) {
-        snprintf(text, sizeof text, tr("cannot be played: format %u"), e.format_version);
+        snprintf(cell[COLUMN_DIFFICULTY], LIST_CELL_BYTES, tr("cannot be played: format %u"),
+                 e.format_version);
       } else {
-        snprintf(text, sizeof text, tr("cannot be played: version %s"), e.game_version.c_str());
+        snprintf(cell[COLUMN_DIFFICULTY], LIST_CELL_BYTES, tr("cannot be played: version %s"),
+                 e.game_version.c_str());
       }
       break;
     case ReplayState::Damaged:
-      snprintf(text, sizeof text, "%s", tr("damaged"));
+      snprintf(cell[COLUMN_DIFFICULTY], LIST_CELL_BYTES, "%s", tr("damaged"));
       break;
     case ReplayState::Differs:
-      snprintf(text, sizeof text, "%s", tr("does not play as recorded"));
+      snprintf(cell[COLUMN_DIFFICULTY], LIST_CELL_BYTES, "%s", tr("does not play as recorded"));
       break;
   }
-  if (e.state != ReplayState::Playable) {
-    // A row that cannot be watched says why from the difficulty's column to the screen's edge.
-    draw_cell(LIST_X, DIFFICULTY_X, y, e.when.c_str(), grey_text());
-    draw_cell(DIFFICULTY_X, SCREEN_W - LIST_X + COLUMN_GAP, y, text, grey_text());
-  }
+}
+
+MenuList replay_list() {
+  MenuList list{};
+  list.top = LIST_TOP;
+  list.row_h = ROW_H;
+  list.shown = ROWS_SHOWN;
+  list.columns = 4;
+  list.column[COLUMN_WHEN] = {LIST_X, DIFFICULTY_X - COLUMN_GAP};
+  list.column[COLUMN_DIFFICULTY] = {DIFFICULTY_X, ENDING_X - COLUMN_GAP};
+  list.column[COLUMN_ENDING] = {ENDING_X, LENGTH_X - COLUMN_GAP};
+  list.column[COLUMN_LENGTH] = {LENGTH_X, SCREEN_W};
+  list.ends = ListEnds::Wrap;
+  list.count = static_cast<int>(side.replays.size());
+  list.fill = fill_row;
+  return list;
+}
+
+MenuList answer_list() {
+  MenuList list{};
+  list.top = ANSWER_TOP;
+  list.row_h = ANSWER_STEP;
+  list.shown = list.count = 2;
+  list.columns = 1;
+  list.column[0] = {ANSWER_X, SCREEN_W - COLUMN_GAP};
+  list.ends = ListEnds::Wrap;
+  list.fill = [](int answer, ListRow& row) {
+    snprintf(row.cell[0], LIST_CELL_BYTES, "%s", answer == DELETE_YES ? tr("Yes") : tr("No"));
+  };
+  return list;
 }
 
 // Under the list: why the row under the cursor cannot be watched, in the reader's own words.
@@ -163,7 +184,7 @@ void draw_reason(const ReplayEntry& e) {
 void draw_hint(int count) {
   const char* slow = key_name(preferences.keys.key[ACTION_SLOW]);
   pf->DrawTextFormat(
-      LIST_X, HINT_Y, assets.color_white, tr("%d / %d    Z: watch   %s: delete   X: back"),
+      LIST_X, HINT_Y, assets.color_white, tr("%d / %d    Z: watch   %s: delete   X/Esc: back"),
       count == 0 ? 0 : side.replay_cursor + 1, count, slow != nullptr ? slow : "LShift");
 }
 
@@ -171,23 +192,17 @@ void delete_question() {
   dim_screen(DIM_LEVEL);
   // The question stands on a band of its own, clear of the rows behind it.
   pf->DrawRect(0, QUESTION_TOP, SCREEN_W, QUESTION_BOTTOM, assets.color_black, 1);
-  side.delete_cursor += cursor_move(down_pressed(), up_pressed());
-  wrap_cursor(side.delete_cursor, DELETE_YES, DELETE_NO);
-  const ReplayEntry& e = side.replays[side.replay_cursor];
-  pf->DrawTextFormat(LIST_X, 180, assets.color_white, tr("Delete the replay of %s?"),
-                     e.when.c_str());
-  pf->DrawImage(0, 240 + 40 * side.delete_cursor - BAR_ABOVE_TEXT, assets.img_menu[0], 1);
-  pf->DrawText(60, 240, tr("Yes"), assets.color_white);
-  pf->DrawText(60, 280, tr("No"), assets.color_white);
-  if (cancel_pressed()) {
-    request_se(SE_CONFIRM);
-    side.delete_open = false;
-    return;
-  }
-  if (!confirm_pressed()) return;
-  request_se(SE_CONFIRM);
+  const MenuList answers = answer_list();
+  int top = 0;
+  const ListInput in = list_step(answers, side.delete_cursor, top);
+  const ReplayEntry& e = side.replays[static_cast<size_t>(side.replay_cursor)];
+  char question[LIST_CELL_BYTES];
+  snprintf(question, sizeof question, tr("Delete the replay of %s?"), e.when.c_str());
+  draw_fitted_text(LIST_X, 180, SCREEN_W - 2 * LIST_X, question, assets.color_white);
+  list_draw(answers, side.delete_cursor, top);
+  if (!in.back && !in.confirm) return;
   side.delete_open = false;
-  if (side.delete_cursor != DELETE_YES) return;
+  if (in.back || side.delete_cursor != DELETE_YES) return;
   if (std::remove(e.path.c_str()) != 0) {
     fprintf(stderr, "Zentarok: the replay %s could not be deleted\n",
             printable_text(e.path).c_str());
@@ -219,34 +234,31 @@ void replay_ending_text(const ReplayEntry& e, char* out, size_t size) {
 }
 
 void open_replay_list() {
+  // The cursor stays on the row it was on, as far as the list still reaches.
   side.replays = list_replays(replays_folder, REPLAYS_KEPT);
-  side.replay_cursor = 0;
-  side.replay_top = 0;
   side.delete_open = false;
 }
 
 void replays_step() {
-  const int count = static_cast<int>(side.replays.size());
+  const MenuList list = replay_list();
+  const int count = list.count;
   pf->DrawImage(10, 16, title_extra_image(1), 1);
   if (count == 0) pf->DrawText(LIST_X, LIST_TOP, tr("No replays yet."), assets.color_white);
-  if (!side.delete_open && count > 0) {
-    // Down wins over up; the list wraps like the other menus and scrolls to keep the cursor shown.
-    side.replay_cursor += cursor_move(down_pressed(), up_pressed());
-    wrap_cursor(side.replay_cursor, 0, count - 1);
+  ListInput in{};
+  if (!side.delete_open) {
+    in = list_step(list, side.replay_cursor, side.replay_top);
   }
-  side.replay_top = std::clamp(side.replay_top, std::max(0, side.replay_cursor - ROWS_SHOWN + 1),
-                               side.replay_cursor);
-  if (count > 0) {
-    pf->DrawImage(0, LIST_TOP + ROW_H * (side.replay_cursor - side.replay_top) - BAR_ABOVE_TEXT,
-                  assets.img_menu[0], 1);
-  }
-  for (int row = 0; row < ROWS_SHOWN && side.replay_top + row < count; ++row)
-    draw_row(side.replays[side.replay_top + row], LIST_TOP + ROW_H * row);
-  if (count > 0) draw_reason(side.replays[side.replay_cursor]);
+  list_draw(list, side.replay_cursor, side.replay_top);
+  if (count > 0) draw_reason(side.replays[static_cast<size_t>(side.replay_cursor)]);
   draw_hint(count);
 
   if (side.delete_open) {
     delete_question();
+    return;
+  }
+  if (in.back) {
+    side.replays.clear();
+    back_to_title();
     return;
   }
   if (count > 0 && slow_pressed()) {
@@ -255,18 +267,6 @@ void replays_step() {
     side.delete_cursor = DELETE_NO;
     return;
   }
-  if (count > 0 && confirm_pressed()) {
-    const ReplayEntry& e = side.replays[side.replay_cursor];
-    if (e.state != ReplayState::Playable) return;  // the reason is under the list
-    request_se(SE_CONFIRM);
-    side.watch_request = e.path;
-    return;
-  }
-  if (cancel_pressed()) {
-    request_se(SE_CONFIRM);
-    side.replays.clear();
-    g.title_cnt = 0;
-    g.menu_cursor = 0;
-    g.func_state = SCENE_TITLE;
-  }
+  // A row that cannot be watched does nothing: the reason is under the list.
+  if (in.confirm) side.watch_request = side.replays[static_cast<size_t>(side.replay_cursor)].path;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/replay_list.h"
+#include "frontend/menu_list.h"
 #include "shared/practice_part.h"
 
 struct PracticeChoice {
@@ -24,11 +25,14 @@ struct KeyboardPage {
   int word_frames = 0;
 };
 
+// Every page's cursor stays where the player left it for the program's run.
 struct SideState {
   int records_page;
-  // Choosing a practice: which step (PracticeStep) and the cursor on it.
+  // Choosing a practice: which step (PracticeStep) and the cursor on it; the difficulty and part
+  // steps each keep their own.
   int practice_step;
   int practice_cursor;
+  int practice_part_cursor;
   PracticeChoice practice;
   bool practice_active;           // a practice play (or its result) is under way
   bool practice_start_requested;  // the loop builds the part's start and begins it
@@ -47,6 +51,8 @@ struct SideState {
   bool watch_request_is_demo;  // ... as the title's demo
   int title_idle;              // title frames without a key or button held
   KeyboardPage keyboard;
+  int keyboard_cursor;
+  int display_cursor;
 };
 
 // Where the PRACTICE and REPLAY marks go: between the logo and the HUD box.
@@ -88,8 +94,6 @@ const char* practice_result_words(int result);
 // How a listed replay's play ended, in the player's language ("Stage clear", "Game over at boss
 // phase 3", "Practice, Boss phase 6: timed out", ...), written into `out`.
 void replay_ending_text(const ReplayEntry& e, char* out, size_t size);
-// The colour of a line that cannot be chosen.
-unsigned grey_text();
 // The PRACTICE mark over the HUD while a practice plays.
 void draw_practice_mark();
 void replays_step();

@@ -114,10 +114,11 @@ void wrap_to_fit(const char* text, int width, int max_lines, FittedLines& out) {
   }
 }
 
-void draw_fitted_text(int x, int y, int width, const char* text, unsigned color) {
+void draw_fitted_text(int x, int y, int width, const char* text, unsigned color,
+                      unsigned edge_color) {
   char fitted[FIT_LINE_BYTES];
   shorten_to_fit(text, width, fitted, sizeof fitted);
-  pf->DrawText(x, y, fitted, color);
+  pf->DrawText(x, y, fitted, color, edge_color);
 }
 
 int draw_wrapped_text(int x, int y, int width, int line_h, int max_lines, const char* text,

@@ -24,7 +24,8 @@ struct FittedLines {
 void wrap_to_fit(const char* text, int width, int max_lines, FittedLines& out);
 
 // Draws `text` at (x, y) shortened to `width` pixels.
-void draw_fitted_text(int x, int y, int width, const char* text, unsigned color);
+void draw_fitted_text(int x, int y, int width, const char* text, unsigned color,
+                      unsigned edge_color = 0);
 // Draws `text` wrapped onto at most `max_lines` lines `line_h` pixels apart from (x, y); returns
 // how many lines it took.
 int draw_wrapped_text(int x, int y, int width, int line_h, int max_lines, const char* text,

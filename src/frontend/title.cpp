@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/records.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_cursor.h"
+#include "frontend/menu_list.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
@@ -49,6 +51,9 @@ constexpr int ITEM_TOP = 250;
 constexpr int ITEM_STEP = 50;
 constexpr int ITEM_X[2] = {30, 330};
 constexpr int BAR_LEFT_OF_ITEM = 30;
+// The difficulty menu: its heading, and its two pictures under it.
+constexpr int DIFFICULTY_HEADING_X = 220, DIFFICULTY_HEADING_Y = 60;
+constexpr int DIFFICULTY_TOP = 300, DIFFICULTY_STEP = 50, DIFFICULTY_X = 30;
 
 int item_x(int k) {
   return ITEM_X[k / ITEMS_PER_COLUMN];
@@ -157,15 +162,37 @@ void title_step() {
   g.title_cnt += 1;
 }
 
+const char* difficulty_name(int difficulty) {
+  return difficulty == 0 ? tr("Normal") : tr("Hard");
+}
+
+void back_to_title() {
+  g.title_cnt = 0;
+  g.menu_cursor = 0;
+  g.func_state = SCENE_TITLE;
+}
+
+MenuList difficulty_list() {
+  MenuList list{};
+  list.bar_x = 0;
+  list.top = DIFFICULTY_TOP + BAR_TEXT_DROP;
+  list.row_h = DIFFICULTY_STEP;
+  list.shown = list.count = DIFFICULTY_COUNT;
+  list.columns = 1;
+  list.column[0] = {DIFFICULTY_X, SCREEN_W};
+  list.ends = ListEnds::Wrap;
+  list.fill = [](int difficulty, ListRow& row) { row.picture = title_image(4 + difficulty); };
+  return list;
+}
+
 void draw_difficulty_menu(int cursor) {
-  pf->DrawImage(0, 300 + 50 * cursor, assets.img_menu[0], 1);
-  pf->DrawImage(220, 60, title_image(3), 1);
-  pf->DrawImage(30, 300, title_image(4), 1);
-  pf->DrawImage(30, 350, title_image(5), 1);
+  const MenuList list = difficulty_list();
+  pf->DrawImage(DIFFICULTY_HEADING_X, DIFFICULTY_HEADING_Y, title_image(3), 1);
+  list_draw(list, cursor, 0);
 }
 
 void difficulty_step() {
-  menu_cursor_step(g.menu_cursor, 2);
+  menu_cursor_step(g.menu_cursor, DIFFICULTY_COUNT);
   draw_difficulty_menu(g.menu_cursor);
 
   if (confirm_pressed()) {
@@ -176,9 +203,7 @@ void difficulty_step() {
     pf->StopSound(assets.bgm_title);
     g.func_state = SCENE_PLAY;
   } else if (cancel_pressed()) {
-    g.title_cnt = 0;
-    g.menu_cursor = 0;
     request_se(SE_CONFIRM);
-    g.func_state = SCENE_TITLE;
+    back_to_title();
   }
 }

@@ -1,7 +1,11 @@
 #include "frontend/watch_screen.h"
 
+#include <cstdio>
+
+#include "frontend/menu_list.h"
 #include "frontend/side_screens.h"
 #include "frontend/study_overlay.h"
+#include "frontend/text_fit.h"
 #include "platform/platform.h"
 #include "platform/text_catalogue.h"
 #include "render/dim.h"
@@ -36,14 +40,23 @@ void draw_watch_mark(const WatchMark& mark) {
 void draw_watch_pause_menu(int cursor) {
   pf->DrawImage(0, 0, assets.img_capture, 0);
   dim_screen(DIM_LEVEL);
-  const char* const items[WATCH_MENU_ITEMS] = {N_("Resume"), N_("Restart"), N_("Back to list")};
+  MenuList menu{};
+  menu.top = MENU_Y;
+  menu.row_h = MENU_LINE;
+  menu.shown = menu.count = WATCH_MENU_ITEMS;
+  menu.columns = 1;
+  menu.column[0] = {MENU_X, SCREEN_W - FAULT_X};
+  menu.fill = [](int item, ListRow& row) {
+    static const char* const items[WATCH_MENU_ITEMS] = {N_("Resume"), N_("Restart"),
+                                                        N_("Back to list")};
+    snprintf(row.cell[0], LIST_CELL_BYTES, "%s", tr(items[item]));
+  };
+  list_draw(menu, cursor, 0);
   // The watch reads the keys as the menus do: these act whatever the player has bound.
   const int hint_y = MENU_Y + MENU_LINE * WATCH_MENU_ITEMS;
-  pf->DrawText(MENU_X, hint_y, tr("Z: choose   Esc: resume"), assets.color_white);
-  pf->DrawText(MENU_X, hint_y + TEXT_LINE, tr("Watching: hold Z for 2x, X for 4x"),
-               assets.color_white);
+  draw_fitted_text(MENU_X, hint_y, SCREEN_W - FAULT_X - MENU_X, tr("Z: choose   X/Esc: resume"),
+                   assets.color_white);
+  draw_fitted_text(MENU_X, hint_y + TEXT_LINE, SCREEN_W - FAULT_X - MENU_X,
+                   tr("Watching: hold Z for 2x, X for 4x"), assets.color_white);
   draw_study_help(MENU_X, hint_y + 2 * TEXT_LINE, TEXT_LINE);
-  pf->DrawImage(0, MENU_Y + MENU_LINE * cursor - 14, assets.img_menu[0], 1);
-  for (int k = 0; k < WATCH_MENU_ITEMS; ++k)
-    pf->DrawText(MENU_X, MENU_Y + MENU_LINE * k, tr(items[k]), assets.color_white);
 }

@@ -73,7 +73,6 @@ void approach(int phase) {
 
 void show_result() {
   side.practice_result = practice_result(side.practice.part);
-  side.result_cursor = 0;
   // The last frame is still in the drawing target: it stays behind the result. A part that ended
   // as the pause began keeps the field the pause captured.
   if (g.func_state == SCENE_PLAY) pf->CaptureScreen(0, 0, SCREEN_W, SCREEN_H, assets.img_capture);

@@ -7,6 +7,7 @@
 
 #include "files/replay_file.h"
 #include "files/replay_list.h"
+#include "frontend/menu_cursor.h"
 #include "frontend/side_screens.h"
 #include "frontend/study_overlay.h"
 #include "frontend/watch_screen.h"
@@ -293,8 +294,7 @@ bool replay_iteration(bool shown, bool quiet = false) {
 
 // The play's own pause menu is passed through unseen: a replay shows the play.
 bool pass_pause_menu(bool quiet) {
-  for (int unseen = 0;
-       unseen < UNSEEN_PER_FRAME && !watch.ended && replay_passes_unseen();
+  for (int unseen = 0; unseen < UNSEEN_PER_FRAME && !watch.ended && replay_passes_unseen();
        ++unseen) {
     if (!replay_iteration(false, quiet)) return false;
   }
@@ -400,16 +400,18 @@ void draw_mark() {
 }
 
 void paused_frame() {
-  if (pressed(KEY_DOWN_ARROW)) {
+  // A held arrow repeats, as on the other menus beside the game.
+  if (hold_repeats(watch.hold[KEY_DOWN_ARROW])) {
     watch.menu = (watch.menu + 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
-  } else if (pressed(KEY_UP_ARROW)) {
+  } else if (hold_repeats(watch.hold[KEY_UP_ARROW])) {
     watch.menu = (watch.menu + WATCH_MENU_ITEMS - 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
   }
   draw_watch_pause_menu(watch.menu);
   draw_mark();
-  if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE)) {
+  // Back (X or Escape) resumes, and so does the pause key that opened the menu.
+  if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE) || pressed(KEY_FOUR)) {
     watch.paused = false;
     return;
   }
@@ -462,7 +464,8 @@ WatchView replay_watch_view() {
           watch.speed,
           watch.paused,
           watch.ended,
-          watch.differs};
+          watch.differs,
+          watch.menu};
 }
 
 std::string replay_watch_fault() {

@@ -53,6 +53,7 @@ struct WatchView {
   bool paused;
   bool ended;    // showing the play's last screen
   bool differs;  // ... because the play left its file there
+  int menu;      // the pause menu's item under the cursor (WatchMenuItem)
 };
 WatchView replay_watch_view();
 // Why the watched play left its file, once it has (empty while it follows it).

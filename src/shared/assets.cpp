@@ -79,6 +79,13 @@ void queue_extra_assets() {
   for (int k = 0; k < MENU_IMAGES; ++k)
     assets.img_menu_ja[k] =
         japanese_twin(k != MENU_CURSOR_BAR, assets.img_menu[k], MENU_IMAGE_FILE, k);
+  // Added after the Japanese pictures, so that every handle before them stays as it was.
+  constexpr int first_label = TITLE_IMAGE_COUNT + TITLE_EXTRA_ITEMS;
+  for (int k = 0; k < OPTIONS_LABELS; ++k)
+    assets.img_options_label[k] = load_numbered(PICTURE_FOLDER, TITLE_IMAGE_FILE, first_label + k);
+  for (int k = 0; k < OPTIONS_LABELS; ++k)
+    assets.img_options_label_ja[k] =
+        load_numbered(JAPANESE_PICTURE_FOLDER, TITLE_IMAGE_FILE, first_label + k);
 }
 
 int title_image(int k) {
@@ -91,6 +98,10 @@ int title_extra_image(int k) {
 
 int menu_image(int k) {
   return japanese() ? assets.img_menu_ja[k] : assets.img_menu[k];
+}
+
+int options_label_image(int k) {
+  return japanese() ? assets.img_options_label_ja[k] : assets.img_options_label[k];
 }
 
 void queue_all_assets() {

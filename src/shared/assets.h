@@ -15,6 +15,8 @@ constexpr int TITLE_SKY_IMAGE = 8;
 constexpr int TITLE_MOON_IMAGE = 9;
 // The title's later items (practice, replays, records): img/title/title19.png onward.
 constexpr int TITLE_EXTRA_ITEMS = 3;
+// The Options rows' later labels (Keyboard, Display, Language): img/title/title22.png onward.
+constexpr int OPTIONS_LABELS = 3;
 constexpr int SHIP_CELLS = 6;
 constexpr int ENEMY_IMAGE_SETS = 3;
 constexpr int ENEMY_CELLS = 3;
@@ -68,6 +70,9 @@ struct Assets {
   int img_title_ja[TITLE_IMAGE_COUNT];
   int img_title_extra_ja[TITLE_EXTRA_ITEMS];
   int img_menu_ja[MENU_IMAGES];
+  // The Options rows' later labels in English, then in Japanese, loaded last of all.
+  int img_options_label[OPTIONS_LABELS];
+  int img_options_label_ja[OPTIONS_LABELS];
 };
 
 extern Assets assets;
@@ -81,10 +86,12 @@ void queue_all_assets();
 // handle is handed out, so the handles the game record holds (and replays keep) are the same as
 // without them.
 void queue_extra_assets();
-// What to draw for img_title[k], img_title_extra[k] and img_menu[k]: the picture whose words are
+// What to draw for img_title[k], img_title_extra[k], img_menu[k] and img_options_label[k]: the
+// picture whose words are
 // in the language the game speaks now.
 int title_image(int k);
 int title_extra_image(int k);
 int menu_image(int k);
+int options_label_image(int k);
 // One frame of the loading screen.
 void draw_loading_screen();

@@ -88,6 +88,9 @@ const ImageCase kImages[] = {
     {"img/title/title19.png", 0, 0, 0, 0, ALPHA},
     {"img/title/title20.png", 0, 0, 0, 0, ALPHA},
     {"img/title/title21.png", 0, 0, 0, 0, ALPHA},
+    {"img/title/title22.png", 0, 0, 0, 0, ALPHA},
+    {"img/title/title23.png", 0, 0, 0, 0, ALPHA},
+    {"img/title/title24.png", 0, 0, 0, 0, ALPHA},
 };
 
 void PrintTo(const ImageCase& c, std::ostream* os) {

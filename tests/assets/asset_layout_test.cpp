@@ -92,6 +92,11 @@ class ArtLayoutTest : public GameTest {
       assets.img_menu[k] = MENU + k;
       path_of[MENU + k] = "img/board/menu" + std::to_string(k) + ".png";
     }
+    for (int k = 0; k < OPTIONS_LABELS; ++k) {
+      const int number = TITLE_IMAGE_COUNT + TITLE_EXTRA_ITEMS + k;
+      assets.img_options_label[k] = TITLE + number;
+      path_of[TITLE + number] = "img/title/title" + std::to_string(number) + ".png";
+    }
     // The Japanese pictures: the same files under the Japanese folder, handles JAPANESE further
     // on (the cursor bar serves both languages).
     for (const auto& [handle, path] : std::map<int, std::string>(path_of)) {
@@ -104,6 +109,8 @@ class ArtLayoutTest : public GameTest {
       assets.img_title_extra_ja[k] = TITLE + JAPANESE + TITLE_IMAGE_COUNT + k;
     for (int k = 0; k < MENU_IMAGES; ++k)
       assets.img_menu_ja[k] = k == MENU_CURSOR_BAR ? MENU + k : MENU + JAPANESE + k;
+    for (int k = 0; k < OPTIONS_LABELS; ++k)
+      assets.img_options_label_ja[k] = assets.img_options_label[k] + JAPANESE;
     const std::pair<int*, const char*> hud[] = {
         {&assets.img_gauge_hp, "img/board/gauge0.png"},
         {&assets.img_gauge_hp_frame, "img/board/gauge1.png"},
@@ -208,7 +215,7 @@ TEST_F(ArtLayoutTest, CursorBarLeavesEveryMenuItemsWordsClear) {
          practice_all_open = true;
          enter_side_screen(SCENE_PRACTICE);
          side.practice_step = 1;
-         side.practice_cursor = k;
+         side.practice_part_cursor = k;
          practice_menu_step();
          practice_all_open = false;
        }},
@@ -223,7 +230,7 @@ TEST_F(ArtLayoutTest, CursorBarLeavesEveryMenuItemsWordsClear) {
          g.menu_cursor = k;
          difficulty_step();
        }},
-      {"options", 3,
+      {"options", OPTIONS_ITEMS,
        [](int k) {
          g.menu_cursor = k;
          options_step();

@@ -20,6 +20,7 @@ class FrontendTest : public GameTest {
   static constexpr int MENU_BASE = 200;
   static constexpr int SHIP_BASE = 300;
   static constexpr int TILE_BASE = 1000;
+  static constexpr int OPTIONS_LABEL_BASE = 1300;
   static constexpr int SE_BASE = 400;
   static constexpr int BGM_TITLE = 90;
   static constexpr int BGM_STAGE = 91;
@@ -48,6 +49,8 @@ class FrontendTest : public GameTest {
     for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
       assets.img_title_extra_ja[k] = assets.img_title_extra[k];
     for (int k = 0; k < MENU_IMAGES; ++k) assets.img_menu_ja[k] = assets.img_menu[k];
+    for (int k = 0; k < OPTIONS_LABELS; ++k)
+      assets.img_options_label[k] = assets.img_options_label_ja[k] = OPTIONS_LABEL_BASE + k;
     for (int k = 0; k < SHIP_CELLS; ++k) assets.img_ship[k] = SHIP_BASE + k;
     for (int k = 0; k < STAGE_CLEAR_TILES; ++k) assets.img_stage_clear[k] = TILE_BASE + k;
     for (int k = 0; k < SOUND_ID_COUNT; ++k) assets.se_handle[k] = SE_BASE + k;

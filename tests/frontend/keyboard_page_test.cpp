@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frontend/frontend.h"
+#include "frontend/side_screens.h"
 #include "frontend_fixture.h"
 #include "platform/key_codes.h"
 #include "record/scenes.h"
@@ -41,7 +42,7 @@ class KeyboardPageTest : public FrontendTest {
   }
   // Chooses `action` with Z, then presses `code` for it.
   void bind(int action, int code) {
-    g.menu_cursor = action;
+    side.keyboard_cursor = action;
     frame(KEY_Z);
     frame(code);
   }
@@ -67,19 +68,19 @@ TEST_F(KeyboardPageTest, AFreeKeyIsSetAKeyInUseSwapsAndAnUnusableKeyIsRefused) {
   EXPECT_TRUE(preferences.keys == before);
   EXPECT_TRUE(says("Refused"));
 
-  g.menu_cursor = RESET_ITEM;
+  side.keyboard_cursor = RESET_ITEM;
   frame(KEY_Z);
   EXPECT_TRUE(preferences.keys == default_key_layout());
   EXPECT_EQ(g.func_state, SCENE_KEYBOARD);
 }
 
 TEST_F(KeyboardPageTest, WhileWaitingTheNextKeyIsTakenEvenAMenuKeyAndTheCursorStays) {
-  g.menu_cursor = ACTION_UP;
+  side.keyboard_cursor = ACTION_UP;
   frame(KEY_Z);
   frame(0);  // nothing pressed: still waiting
   EXPECT_TRUE(says("Press the key"));
   frame(KEY_DOWN);  // would move the cursor in the menu; here it is the key for Up
-  EXPECT_EQ(g.menu_cursor, ACTION_UP);
+  EXPECT_EQ(side.keyboard_cursor, ACTION_UP);
   EXPECT_EQ(preferences.keys.key[ACTION_UP], KEY_DOWN);
   EXPECT_EQ(preferences.keys.key[ACTION_DOWN], KEY_UP);
 }
@@ -89,12 +90,12 @@ TEST_F(KeyboardPageTest, LeavingSavesTheLayoutWhateverKeysWereBound) {
   bind(ACTION_UP, KEY_Z);
   bind(ACTION_LEFT, KEY_X);
   bind(ACTION_PAUSE, KEY_P);
-  g.menu_cursor = 0;
+  side.keyboard_cursor = 0;
   frame(KEY_DOWN);
-  EXPECT_EQ(g.menu_cursor, 1);
+  EXPECT_EQ(side.keyboard_cursor, 1);
   frame(KEY_X);
   EXPECT_EQ(g.func_state, SCENE_OPTIONS);
-  EXPECT_EQ(g.menu_cursor, 0);
+  EXPECT_EQ(g.menu_cursor, OPTIONS_KEYBOARD) << "Options comes back on the Keyboard row";
   ASSERT_TRUE(work.exists("settings.toml"));
   const std::vector<unsigned char> bytes = work.read("settings.toml");
   const std::string text(bytes.begin(), bytes.end());
@@ -104,7 +105,7 @@ TEST_F(KeyboardPageTest, LeavingSavesTheLayoutWhateverKeysWereBound) {
   // Back by its item too.
   g.func_state = SCENE_KEYBOARD;
   enter_keyboard_page();
-  g.menu_cursor = BACK_ITEM;
+  side.keyboard_cursor = BACK_ITEM;
   frame(KEY_Z);
   EXPECT_EQ(g.func_state, SCENE_OPTIONS);
 }
@@ -113,7 +114,7 @@ using DisplayPageTest = KeyboardPageTest;
 
 TEST_F(DisplayPageTest, FullscreenSharpPixelsAndFrameRateToggleAndAreSavedOnTheWayOut) {
   g.func_state = SCENE_DISPLAY;
-  g.menu_cursor = 1;  // fullscreen
+  side.display_cursor = 1;  // fullscreen
   release_all();
   press_key(KEY_Z);
   display_step();
@@ -154,7 +155,7 @@ TEST_F(DisplayPageTest, FullscreenSharpPixelsAndFrameRateToggleAndAreSavedOnTheW
 TEST_F(DisplayPageTest, ReadabilityChoicesChangeOnThePageAndAreSavedOnTheWayOut) {
   const auto step = [&](int row, int code) {
     g.func_state = SCENE_DISPLAY;
-    g.menu_cursor = row;
+    side.display_cursor = row;
     release_all();
     fake.calls.clear();
     press_key(code);
@@ -207,7 +208,7 @@ TEST_F(DisplayPageTest, TheWindowScaleStepsByOneMultipleWithinTheDesktop) {
       {3, 1400, 1000, KEY_RIGHT, 1920, 1440}};
   for (const Case& c : cases) {
     g.func_state = SCENE_DISPLAY;
-    g.menu_cursor = 0;  // the window scale
+    side.display_cursor = 0;  // the window scale
     fake.largest_scale = c.largest;
     fake.display = DisplaySettings{};
     fake.display.window_w = c.w;

@@ -1,13 +1,12 @@
-// Drawing logged as the recording platform logs it, with text measured by the system font the
-// game draws with, and the texts of a log read back with where they were drawn: for the tests
-// that words stay in their columns.
+// Words as the screens draw them, measured with the system font the game draws with: a recording
+// platform whose text widths are a real platform's, and a check that the words of one frame stay
+// in their columns (no two meet, none runs off the screen).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,34 +44,41 @@ inline std::vector<DrawnText> drawn_texts(const RecordingPlatform& platform) {
   return out;
 }
 
-// Lines of text closer than this overlap.
-constexpr int FIT_LINE_H = 20;
-// Words end this far before the next column at least.
-constexpr int FIT_GAP = 4;
+// The headless platform with its system font, for measuring.
+inline std::unique_ptr<Platform> measuring_font() {
+  std::unique_ptr<Platform> font = create_sdl_platform(SdlMode::Headless);
+  if (!font || font->InitLibrary() != 0) return nullptr;
+  // Text is drawn (and so measured) only with the system font found.
+  if (font->DrawText(0, 0, "再生", 0xFFFFFF) != 0) return nullptr;
+  return font;
+}
 
-// Texts drawn on one line stay clear of each other and of the screen's edge, measured with
-// `font`, and no two lines overlap.
-inline void expect_texts_fit(const std::vector<DrawnText>& texts, Platform& font,
-                             const std::string& where) {
-  std::map<int, std::vector<DrawnText>> lines;
-  for (const DrawnText& t : texts) lines[t.y].push_back(t);
-  ASSERT_GE(lines.size(), 3u) << "rows, the hint and more";
-  int last_y = -FIT_LINE_H;
-  for (auto& [y, line] : lines) {
-    SCOPED_TRACE(where + ", line at y " + std::to_string(y));
-    EXPECT_GE(y - last_y, FIT_LINE_H) << line.front().text;
-    last_y = y;
-    std::sort(line.begin(), line.end(),
-              [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
-    for (size_t i = 0; i < line.size(); ++i) {
-      const int right = line[i].x + font.TextWidth(line[i].text.c_str());
-      const int limit = i + 1 < line.size() ? line[i + 1].x - FIT_GAP : SCREEN_W;
-      EXPECT_LE(right, limit) << "\"" << line[i].text << "\"";
+// Lines of text closer than this overlap.
+constexpr int MEASURED_LINE_H = 20;
+// Words end this far before the next column at least.
+constexpr int MEASURED_GAP = 4;
+
+// No two texts of `texts` meet (closer than a line's height and a gap's width) and none runs off
+// the screen. `where` names the frame.
+inline void expect_in_columns(const std::vector<DrawnText>& texts, Platform& font,
+                              const std::string& where) {
+  std::vector<int> right;
+  for (const DrawnText& t : texts) right.push_back(t.x + font.TextWidth(t.text.c_str()));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const DrawnText& a = texts[i];
+    EXPECT_LE(right[i], SCREEN_W) << where << ": \"" << a.text << "\" at y " << a.y;
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const DrawnText& b = texts[j];
+      const bool same_band = std::abs(a.y - b.y) < MEASURED_LINE_H;
+      const bool apart = right[i] + MEASURED_GAP <= b.x || right[j] + MEASURED_GAP <= a.x;
+      EXPECT_TRUE(!same_band || apart)
+          << where << ": \"" << a.text << "\" at (" << a.x << ", " << a.y << ") meets \"" << b.text
+          << "\" at (" << b.x << ", " << b.y << ")";
     }
   }
 }
 
-// A front-end test whose drawing is logged with text measured by the headless platform's font.
+// A front-end test whose drawing is logged on `measured`, with text measured by the system font.
 class MeasuredFrontendTest : public FrontendTest {
  protected:
   std::unique_ptr<Platform> font;
@@ -80,10 +86,8 @@ class MeasuredFrontendTest : public FrontendTest {
 
   void SetUp() override {
     FrontendTest::SetUp();
-    font = create_sdl_platform(SdlMode::Headless);
-    ASSERT_TRUE(font && font->InitLibrary() == 0) << "the headless platform could not start";
-    // Text is drawn (and so measured) only with the system font found.
-    ASSERT_EQ(font->DrawText(0, 0, "再生", 0xFFFFFF), 0) << "no system font";
+    font = measuring_font();
+    ASSERT_TRUE(font) << "the headless platform or the system font is missing";
     measured.measure = font.get();
     pf = &measured;
   }

@@ -56,9 +56,12 @@ TEST_F(OptionsTest, DrawsItemsAndBarFiftySixPixelsApart) {
   EXPECT_TRUE(drew(draw(245, 10, TITLE_BASE + 7, 1)));
   EXPECT_TRUE(drew(draw(-10, 140, TITLE_BASE + 10, 1)));
   EXPECT_TRUE(drew(draw(0, 196, TITLE_BASE + 6, 1)));
-  EXPECT_EQ(fake.count("DrawText 64 266 キーボード "), 1);
-  EXPECT_EQ(fake.count("DrawText 64 322 画面 "), 1);
-  EXPECT_EQ(fake.count("DrawText 64 378 言語：日本語 "), 1);
+  // Keyboard, Display and Language are pictures as the items above them are; the language the
+  // game speaks follows the last one's label.
+  EXPECT_TRUE(drew(draw(0, 252, OPTIONS_LABEL_BASE, 1)));
+  EXPECT_TRUE(drew(draw(0, 308, OPTIONS_LABEL_BASE + 1, 1)));
+  EXPECT_TRUE(drew(draw(0, 364, OPTIONS_LABEL_BASE + 2, 1)));
+  EXPECT_EQ(fake.count("DrawText 200 378 日本語 "), 1);
   EXPECT_TRUE(drew(draw(0, 420, TITLE_BASE + 2, 1)));
 }
 
@@ -81,9 +84,9 @@ TEST_F(OptionsTest, TheLanguageRowSwitchesTheWordsAtOnceAndKeepsTheChoice) {
     EXPECT_TRUE(saved.language_chosen && saved.language == current_language()) << key;
   }
   release_all();
-  const size_t before = fake.count("DrawText 64 378 Language: English ");
+  const size_t before = fake.count("DrawText 200 378 English ");
   options_step();
-  EXPECT_EQ(fake.count("DrawText 64 378 Language: English "), before + 1);
+  EXPECT_EQ(fake.count("DrawText 200 378 English "), before + 1);
   set_preferences_path("");
 }
 

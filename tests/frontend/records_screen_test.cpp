@@ -50,9 +50,9 @@ TEST_F(RecordsScreenTest, LeftAndRightTurnThePagesRoundAndEachShowsItsOwnCounts)
     int key;
     int page;
   };
-  // Coming in starts on the first page, whatever the last visit left.
-  const Step steps[] = {{0, 0},        {KEY_RIGHT, 1}, {KEY_RIGHT, 0},
-                        {KEY_LEFT, 1}, {0, 1},         {KEY_LEFT, 0}};
+  // Coming in shows the page the last visit left.
+  const Step steps[] = {{0, 1},        {KEY_RIGHT, 0}, {KEY_RIGHT, 1},
+                        {KEY_LEFT, 0}, {0, 0},         {KEY_LEFT, 1}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.key);
     ASSERT_EQ(frame(s.key), s.page);

@@ -12,7 +12,6 @@
 #include "frontend/frontend_fixture.h"
 #include "frontend/measured_text.h"
 #include "frontend/side_screens.h"
-#include "platform/sdl/sdl_platform.h"
 #include "record/scenes.h"
 
 namespace {
@@ -113,8 +112,12 @@ TEST_F(ReplaysScreenTest, EveryRowAndTheReasonStayInTheirColumnsInBothLanguages)
     side.replays = every_kind_of_row();
     const int count = static_cast<int>(side.replays.size());
     for (int cursor = 0; cursor < count; ++cursor) {
-      expect_texts_fit(frame_on(cursor), *font,
-                       std::string(language_code(language)) + ", row " + std::to_string(cursor));
+      const std::vector<DrawnText> texts = frame_on(cursor);
+      std::map<int, int> lines;
+      for (const DrawnText& t : texts) lines[t.y] += 1;
+      ASSERT_GE(lines.size(), 3u) << "rows, the hint and more";
+      expect_in_columns(texts, *font,
+                        std::string(language_code(language)) + ", row " + std::to_string(cursor));
     }
   }
 }

@@ -48,9 +48,9 @@ TEST_F(ResultsScreenTest, EveryLineStaysInItsColumnInBothLanguages) {
         for (const DrawnText& t : texts)
           hits_shown = hits_shown || t.text.find("…") != std::string::npos;
         EXPECT_TRUE(hits_shown) << "the list of hits ends shortened";
-        expect_texts_fit(texts, *font,
-                         std::string(language_code(language)) + (practice ? ", practice" : "") +
-                             ", cursor " + std::to_string(cursor));
+        expect_in_columns(texts, *font,
+                          std::string(language_code(language)) + (practice ? ", practice" : "") +
+                              ", cursor " + std::to_string(cursor));
       }
     }
   }
