@@ -94,8 +94,7 @@ void options_step() {
   for (int k = 0; k < OPTIONS_LABELS; ++k)
     pf->DrawImage(0, row(OPTIONS_KEYBOARD + k), options_label_image(k), 1);
   pf->DrawText(LANGUAGE_VALUE_X, row(OPTIONS_LANGUAGE) + BAR_TEXT_DROP,
-               LANGUAGE_NAMES[static_cast<int>(current_language())], assets.color_white,
-               assets.color_black);
+               language_own_name(current_language()), assets.color_white, assets.color_black);
   pf->DrawImage(0, row(OPTIONS_BACK), title_image(2), 1);
 
   if (g.menu_cursor == OPTIONS_LANGUAGE && (left_pressed() || right_pressed())) {
