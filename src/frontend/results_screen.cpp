@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/replay_list.h"
+#include "frontend/frontend.h"
+#include "frontend/menu_list.h"
 #include "frontend/text_fit.h"
 #include "frontend/text_rows.h"
 #include "platform/platform.h"
@@ -21,6 +24,34 @@ constexpr int LOG_TOP = 70, LOG_LINE = 24;
 constexpr int HIT_LINES = 3;
 constexpr int CHOICES_TOP = 300, CHOICE_SPACING = 44;
 constexpr size_t LINE_BYTES = 96;
+
+// The choices' list reads what it shows from here (a list's fill takes only the row's index).
+ResultsView shown{};
+
+void fill_choice(int item, ListRow& row) {
+  static const char* const names[RESULTS_ITEMS] = {N_("Watch this play"), N_("Retry"), N_("Title")};
+  const char* name = item == RESULTS_LEAVE && shown.leave_back ? tr("Back") : tr(names[item]);
+  snprintf(row.cell[0], LIST_CELL_BYTES, "%s", name);
+  if (item == RESULTS_WATCH && !shown.can_watch) {
+    row.grey = true;
+    snprintf(row.cell[1], LIST_CELL_BYTES, "%s", tr("(not recorded)"));
+  }
+}
+
+MenuList choices_list(const ResultsView& view) {
+  shown = view;
+  MenuList list{};
+  list.bar_x = 60;
+  list.top = CHOICES_TOP + BAR_TEXT_DROP;
+  list.row_h = CHOICE_SPACING;
+  list.shown = list.count = RESULTS_ITEMS;
+  list.columns = 2;
+  list.column[0] = {LABEL_X, VALUE_X - 10};
+  list.column[1] = {VALUE_X, RIGHT_EDGE};
+  list.ends = ListEnds::Wrap;
+  list.fill = fill_choice;
+  return list;
+}
 
 void draw_line(int y, const char* label, const char* value) {
   draw_fitted_text(LABEL_X, y, VALUE_X - LABEL_X - 10, label, assets.color_white);
@@ -57,19 +88,13 @@ void phases_text(uint32_t captured, char* out, size_t size) {
 
 }  // namespace
 
-void format_play_time(uint32_t frames, char* out, size_t size) {
-  const uint32_t seconds = frames / FRAMES_PER_SECOND;
-  snprintf(out, size, "%u:%02u", seconds / 60, seconds % 60);
-}
-
 void format_play_place(const PlayPlace& place, char* out, size_t size) {
   if (place.boss_phase >= 0) {
     snprintf(out, size, tr("Boss phase %d"), place.boss_phase + 1);
     return;
   }
-  char time[16];
-  format_play_time(static_cast<uint32_t>(place.stage_frame), time, sizeof time);
-  snprintf(out, size, tr("Stage %s"), time);
+  snprintf(out, size, tr("Stage %s"),
+           replay_length_text(static_cast<uint32_t>(place.stage_frame)).c_str());
 }
 
 void draw_results(const ResultsView& view) {
@@ -78,13 +103,12 @@ void draw_results(const ResultsView& view) {
   dim_screen(DIM_LEVEL);
   char heading[LINE_BYTES];
   snprintf(heading, sizeof heading, "%s - %s",
-           log.practice ? tr("Practice results") : tr("Results"),
-           log.difficulty == 0 ? tr("Normal") : tr("Hard"));
+           log.practice ? tr("Practice results") : tr("Results"), difficulty_name(log.difficulty));
   draw_text_page_frame(heading, tr("Z: choose   X or Esc: go on"));
 
   char value[LINE_BYTES];
   int y = LOG_TOP;
-  format_play_time(log.frames_played, value, sizeof value);
+  snprintf(value, sizeof value, "%s", replay_length_text(log.frames_played).c_str());
   draw_line(y, tr("Play time"), value);
   y += LOG_LINE;
   format_play_place(log.reached, value, sizeof value);
@@ -108,10 +132,10 @@ void draw_results(const ResultsView& view) {
   draw_wrapped_text(VALUE_X, y, RIGHT_EDGE - VALUE_X, LOG_LINE, HIT_LINES, hits,
                     assets.color_white);
 
-  const char* const names[RESULTS_ITEMS] = {tr("Watch this play"), tr("Retry"),
-                                            view.leave_back ? tr("Back") : tr("Title")};
-  for (int i = 0; i < RESULTS_ITEMS; ++i) {
-    const char* note = i == RESULTS_WATCH && !view.can_watch ? tr("(not recorded)") : nullptr;
-    draw_text_row(i, CHOICES_TOP, CHOICE_SPACING, i == view.cursor, names[i], note);
-  }
+  list_draw(choices_list(view), view.cursor, 0);
+}
+
+ListInput results_choice_step(const ResultsView& view, int& cursor) {
+  int top = 0;
+  return list_step(choices_list(view), cursor, top);
 }

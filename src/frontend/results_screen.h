@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frontend/menu_list.h"
+
 // Hits kept one by one; a play that loses more ships still counts them all.
 constexpr int PLAY_LOG_HITS = 32;
 
@@ -43,7 +45,8 @@ struct ResultsView {
 
 // The play's last picture, darkened, with the log's lines and the choices over it.
 void draw_results(const ResultsView& view);
-// "m:ss" of a stage clock or a play time in frames, into `out`.
-void format_play_time(uint32_t frames, char* out, size_t size);
+// The choices' step: moves `cursor` and reads confirm (nothing on Watch this play when the play
+// was not recorded) and back.
+ListInput results_choice_step(const ResultsView& view, int& cursor);
 // Where a place is, in the player's language ("Stage 1:23", "Boss phase 3"), into `out`.
 void format_play_place(const PlayPlace& place, char* out, size_t size);

@@ -1,7 +1,6 @@
 #include "session/play_results.h"
 
 #include "frontend/frontend.h"
-#include "frontend/menu_cursor.h"
 #include "frontend/results_screen.h"
 #include "frontend/side_screens.h"
 #include "platform/platform.h"
@@ -161,6 +160,7 @@ bool PlayResults::frame() {
   // whole when the results close.
   sample_input();
   for (int& request : g.se_request) request = 0;
+  const ResultsView view{&logger_.log(), cursor_, has_replay_, end_ == End::PracticePage};
   if (stage_ == Stage::Letting_go) {
     // The key that chose is let go here, so that it never reaches the screen that comes next
     // as a fresh press.
@@ -169,23 +169,16 @@ bool PlayResults::frame() {
       return true;
     }
   } else {
-    menu_cursor_step(cursor_, RESULTS_ITEMS);
-    if (confirm_pressed()) {
-      request_se(SE_CONFIRM);
-      if (cursor_ != RESULTS_WATCH) {
-        choose(cursor_);
-      } else if (has_replay_) {
-        service_sound_requests();
-        watch();
-        return true;
-      }
-    } else if (cancel_pressed() || pause_pressed()) {
-      request_se(SE_CONFIRM);
-      choose(-1);
+    const ListInput in = results_choice_step(view, cursor_);
+    if (in.confirm && cursor_ == RESULTS_WATCH) {
+      service_sound_requests();
+      watch();
+      return true;
     }
+    if (in.confirm) choose(cursor_);
+    if (in.back) choose(-1);
   }
-  const bool practice_page = end_ == End::PracticePage;
-  draw_results({&logger_.log(), cursor_, has_replay_, practice_page});
+  draw_results({view.log, cursor_, view.can_watch, view.leave_back});
   service_sound_requests();
   return true;
 }
