@@ -37,5 +37,6 @@ struct StudyView {
 };
 void draw_study_overlay(const StudyView& view);
 
-// The keys of a study, for the watch's pause menu.
-void draw_study_help(int x, int y, int line);
+// The keys of a study, for the watch's pause menu: three lines `line` apart, each fitted to
+// `width`.
+void draw_study_help(int x, int y, int width, int line);

@@ -16,7 +16,8 @@ namespace {
 constexpr int DIM_LEVEL = 140;
 // Where a replay that left its file says so, over its last screen.
 constexpr int FAULT_X = 40, FAULT_Y = 396, TEXT_LINE = 24;
-constexpr int MENU_X = 60, MENU_Y = 200, MENU_LINE = 40;
+// The menu sits high enough that its key lines end above where a replay that left its file says so.
+constexpr int MENU_X = 60, MENU_Y = 140, MENU_LINE = 40;
 
 }  // namespace
 
@@ -58,5 +59,5 @@ void draw_watch_pause_menu(int cursor) {
                    assets.color_white);
   draw_fitted_text(MENU_X, hint_y + TEXT_LINE, SCREEN_W - FAULT_X - MENU_X,
                    tr("Watching: hold Z for 2x, X for 4x"), assets.color_white);
-  draw_study_help(MENU_X, hint_y + 2 * TEXT_LINE, TEXT_LINE);
+  draw_study_help(MENU_X, hint_y + 2 * TEXT_LINE, SCREEN_W - FAULT_X - MENU_X, TEXT_LINE);
 }
