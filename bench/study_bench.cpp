@@ -88,7 +88,8 @@ void BM_StudyOpenScan(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    if (!replay_watch_begin(f.replay, "golden")) state.SkipWithError("the watch did not begin");
+    if (!replay_watch_begin(f.replay, "golden", false))
+      state.SkipWithError("the watch did not begin");
     replay_watch_seek(f.replay.iterations);
     state.PauseTiming();
     if (replay_watch_view().differs) state.SkipWithError("the replay did not play as recorded");
@@ -109,7 +110,8 @@ void BM_StudySeek(benchmark::State& state) {
     return;
   }
   const bool farthest = state.range(0) != 0;
-  if (!replay_watch_begin(f.replay, "golden")) state.SkipWithError("the watch did not begin");
+  if (!replay_watch_begin(f.replay, "golden", false))
+    state.SkipWithError("the watch did not begin");
   replay_watch_seek(f.replay.iterations);
   uint64_t lcg = 2026;
   for (auto _ : state) {

@@ -119,11 +119,12 @@ void draw_study_overlay(const StudyView& view) {
   draw_speed(view);
 }
 
-void draw_study_help(int x, int y, int width, int line) {
+void draw_study_help(int x, int y, int width, int line, bool can_take_over) {
   draw_fitted_text(x, y, width, tr("Tab: study   Left/Right: 5 s back/on   Up/Down: speed"),
                    assets.color_white);
   draw_fitted_text(x, y + line, width, tr("P: pause   , .: one frame   PgUp/PgDn: marks"),
                    assets.color_white);
-  draw_fitted_text(x, y + 2 * line, width, tr("Return: play from here, as a practice"),
-                   assets.color_white);
+  if (can_take_over)
+    draw_fitted_text(x, y + 2 * line, width, tr("Return: play from here, as a practice"),
+                     assets.color_white);
 }

@@ -39,4 +39,5 @@ void draw_study_overlay(const StudyView& view);
 
 // The keys of a study, for the watch's pause menu: three lines `line` apart, each fitted to
 // `width`.
-void draw_study_help(int x, int y, int width, int line);
+// The last line, Return's, only where the watch offers to play on from it.
+void draw_study_help(int x, int y, int width, int line, bool can_take_over);

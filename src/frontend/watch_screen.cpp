@@ -38,7 +38,7 @@ void draw_watch_mark(const WatchMark& mark) {
   }
 }
 
-void draw_watch_pause_menu(int cursor) {
+void draw_watch_pause_menu(int cursor, bool can_take_over) {
   pf->DrawImage(0, 0, assets.img_capture, 0);
   dim_screen(DIM_LEVEL);
   MenuList menu{};
@@ -59,5 +59,6 @@ void draw_watch_pause_menu(int cursor) {
                    assets.color_white);
   draw_fitted_text(MENU_X, hint_y + TEXT_LINE, SCREEN_W - FAULT_X - MENU_X,
                    tr("Watching: hold Z for 2x, X for 4x"), assets.color_white);
-  draw_study_help(MENU_X, hint_y + 2 * TEXT_LINE, SCREEN_W - FAULT_X - MENU_X, TEXT_LINE);
+  draw_study_help(MENU_X, hint_y + 2 * TEXT_LINE, SCREEN_W - FAULT_X - MENU_X, TEXT_LINE,
+                  can_take_over);
 }

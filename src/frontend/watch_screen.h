@@ -14,4 +14,4 @@ struct WatchMark {
 void draw_watch_mark(const WatchMark& mark);
 // The frame the watch paused on, dimmed, with the menu's items, the cursor bar on `cursor` and
 // the keys that act.
-void draw_watch_pause_menu(int cursor);
+void draw_watch_pause_menu(int cursor, bool can_take_over);

@@ -115,7 +115,7 @@ void PlayResults::put_back() {
 void PlayResults::watch() {
   // The watch puts back the record it found when it ends; the results put back their own.
   side.practice_active = false;
-  if (replay_watch_held(replay_)) {
+  if (replay_watch_begin(replay_, "", false)) {
     stage_ = Stage::Watching;
   } else {
     put_back();

@@ -103,7 +103,8 @@ struct Watch {
   std::string path;
   ProgramAside before;  // the program as the list left it
   int speed = 1;
-  bool demo = false;  // the title's demo: any key ends it, and it goes back to the title
+  bool demo = false;           // the title's demo: any key ends it, and it goes back to the title
+  bool can_take_over = false;  // Return plays on from the moment shown, as a practice
   bool files_kept_before = false;  // whether player files were kept unchanged before the watch
   bool differs = false;            // the play left the file: it stopped there
 };
@@ -201,7 +202,7 @@ void refuse(const std::string& path, const std::string& why) {
 
 // Begins watching `replay` (kept as the watch's own copy); `path` names it in messages and in
 // the list.
-bool begin(const Replay& replay, const std::string& path, bool demo) {
+bool begin(const Replay& replay, const std::string& path, bool demo, bool can_take_over) {
   std::string error;
   watch.replay = replay;
   put_program_aside(watch.before);
@@ -217,6 +218,7 @@ bool begin(const Replay& replay, const std::string& path, bool demo) {
   watch.path = path;
   watch.active = true;
   watch.demo = demo;
+  watch.can_take_over = can_take_over && !demo;
   watch.menu = WATCH_RESUME;
   for (int& h : watch.hold) h = 0;
   study = Study{};
@@ -232,7 +234,7 @@ bool begin(const std::string& path, bool demo) {
     refuse(path, error);
     return false;
   }
-  return begin(replay, path, demo);
+  return begin(replay, path, demo, true);
 }
 
 // What the marks compare an iteration's end with.
@@ -408,7 +410,7 @@ void paused_frame() {
     watch.menu = (watch.menu + WATCH_MENU_ITEMS - 1) % WATCH_MENU_ITEMS;
     menu_sound(SE_SELECT);
   }
-  draw_watch_pause_menu(watch.menu);
+  draw_watch_pause_menu(watch.menu, watch.can_take_over);
   draw_mark();
   // Back (X or Escape) resumes, and so does the pause key that opened the menu.
   if (pressed(KEY_PAUSE_ESC) || pressed(KEY_PAUSE_SPACE) || pressed(KEY_FOUR)) {
@@ -431,10 +433,6 @@ void paused_frame() {
 
 void replay_watch_end() {
   if (watch.active) leave();
-}
-
-bool replay_watch_held(const Replay& replay) {
-  return begin(replay, std::string(), false);
 }
 
 bool replay_watch_active() {
@@ -472,8 +470,8 @@ std::string replay_watch_fault() {
   return position ? position->check.fault() : std::string();
 }
 
-bool replay_watch_begin(const Replay& replay, const std::string& name) {
-  return begin(replay, name, false);
+bool replay_watch_begin(const Replay& replay, const std::string& name, bool can_take_over) {
+  return begin(replay, name, false, can_take_over);
 }
 
 void replay_watch_seek(uint32_t iteration) {
@@ -591,7 +589,7 @@ bool replay_watch_frame() {
                 : watch.hold[KEY_FOUR] > 0  ? FASTER
                 : watch.hold[KEY_TWICE] > 0 ? FAST
                                             : 1;
-  if (!watch.demo && pressed(KEY_TAKE_OVER) && take_over()) {
+  if (watch.can_take_over && pressed(KEY_TAKE_OVER) && take_over()) {
     // The frame shown stays on screen until the practice draws its first.
     pacing_step();
     return true;

@@ -19,15 +19,14 @@ struct Replay;
 bool replay_watch_between_iterations();
 bool replay_watch_active();
 struct Replay;
-// Begins watching a replay held in memory (a play just recorded) at once; leaving it comes back
-// to the replay list unless the caller puts its own record back. False when it cannot start.
-bool replay_watch_held(const Replay& replay);
 // Ends a watch still going when the program ends, so that what the game saves at its end is
 // saved again.
 void replay_watch_end();
-// Begins watching a replay held in memory (a play just ended), as one the list asked for;
-// `name` stands for it in messages. False, with the reason on standard error, when it cannot.
-bool replay_watch_begin(const Replay& replay, const std::string& name);
+// Begins watching a replay held in memory (a play just ended, the runner's file), as one the list
+// asked for; `name` stands for it in messages. With `can_take_over`, Return plays on from the
+// moment shown as a practice (the results and the runner, which have no practice to go on to,
+// do not offer it). False, with the reason on standard error, when it cannot begin.
+bool replay_watch_begin(const Replay& replay, const std::string& name, bool can_take_over);
 // Study: puts the watch where `iteration` iterations of the replay are played (at most all of
 // them: then it shows the play's last screen), as its seek keys do: from the latest snapshot at
 // or before it, unseen and unheard.

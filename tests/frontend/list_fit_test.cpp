@@ -124,7 +124,7 @@ TEST_F(ListFitTest, EveryRowOfEveryListStaysInItsColumnInBothLanguages) {
        }},
       {"a watched practice's pause menu, each row, stopped where it differed", WATCH_MENU_ITEMS,
        [](int k) {
-         draw_watch_pause_menu(k);
+         draw_watch_pause_menu(k, true);
          draw_watch_mark({false, 4, true, true});
        }},
   };

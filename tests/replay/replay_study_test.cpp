@@ -126,7 +126,7 @@ TEST_F(ReplayStudyTest, SeeksLandOnTheStraightRunsRecordAndTheReplayStillVerifie
   const uint32_t targets[] = {1, 299, 300, 301, 4567, 9001, 16000, last};
   constexpr int COUNT = sizeof targets / sizeof targets[0];
   std::unique_ptr<Game[]> straight(new Game[COUNT]);
-  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp"));
+  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp", true));
   for (int k = 0; k < COUNT; ++k) {
     play_to(targets[k]);
     ASSERT_EQ(done(), targets[k]);
@@ -135,7 +135,7 @@ TEST_F(ReplayStudyTest, SeeksLandOnTheStraightRunsRecordAndTheReplayStillVerifie
   // Back and forth, from the start again, and ahead of what was watched.
   replay_watch_end();
   replay_watch_forget();
-  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp"));
+  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp", true));
   for (int k : {6, 0, 4, 2, 7, 1, 5, 3, 6}) {
     replay_watch_seek(targets[k]);
     ASSERT_EQ(done(), targets[k]) << "seek to " << targets[k];
@@ -151,7 +151,7 @@ TEST_F(ReplayStudyTest, SeeksLandOnTheStraightRunsRecordAndTheReplayStillVerifie
 TEST_F(ReplayStudyTest, ASeekIntoADoctoredStretchStopsWhereItDiffers) {
   Replay doctored = *whole_stage;
   doctored.checkpoints[20] ^= 1;  // iteration 6300
-  ASSERT_TRUE(replay_watch_begin(doctored, "doctored.zrp"));
+  ASSERT_TRUE(replay_watch_begin(doctored, "doctored.zrp", true));
   replay_watch_seek(9000);
   EXPECT_TRUE(replay_watch_view().differs);
   EXPECT_EQ(done(), 21u * REPLAY_CHECKPOINT_INTERVAL);
@@ -172,7 +172,7 @@ TEST_F(ReplayStudyTest, MarksSitOnTheIterationsWhereTheyHappened) {
                         {whole_stage, StudyMarkKind::Bomb, 2},
                         {whole_stage, StudyMarkKind::PhaseBegun, 4}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(replay_watch_begin(*c.replay, "study.zrp"));
+    ASSERT_TRUE(replay_watch_begin(*c.replay, "study.zrp", true));
     press(0x0F);  // Tab: the first study key finds every mark
     const StudyFacts facts = replay_watch_study();
     std::vector<uint32_t> at;
@@ -206,7 +206,7 @@ TEST_F(ReplayStudyTest, MarksSitOnTheIterationsWhereTheyHappened) {
 TEST_F(ReplayStudyTest, TheStudyKeysAct) {
   constexpr int TAB = 0x0F, P = 0x19, COMMA = 0x33, FULL_STOP = 0x34, PAGE_UP = 0xC9,
                 PAGE_DOWN = 0xD1;
-  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp"));
+  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp", true));
   play_to(1000);
   EXPECT_FALSE(study_shows_hit_marks) << "watching alone shows the play as it was";
   press(TAB);
@@ -275,7 +275,7 @@ TEST_F(ReplayStudyTest, PlayFromHereStartsAPracticeFromTheRecordShown) {
     g = *title;
     g.func_state = SCENE_REPLAYS;
     const Game before = g;
-    ASSERT_TRUE(replay_watch_begin(c.whole_stage ? *whole_stage : *losing, "watched.zrp"));
+    ASSERT_TRUE(replay_watch_begin(c.whole_stage ? *whole_stage : *losing, "watched.zrp", true));
     replay_watch_seek(c.whole_stage ? whole_stage->iterations : losing->iterations);
     uint32_t at = 0;
     const StudyFacts facts = replay_watch_study();
@@ -337,6 +337,22 @@ TEST_F(ReplayStudyTest, PlayFromHereStartsAPracticeFromTheRecordShown) {
     practice_run_forget();
     practice_play = PracticeMark{};
   }
+}
+
+// A watch that offers no practice to go on to (the results' Watch this play, the runner) lets Return
+// pass: the watch goes on, and no practice is marked.
+TEST_F(ReplayStudyTest, WithoutTakingOverReturnLeavesTheWatchAsItIs) {
+  constexpr int RETURN = 0x1C;
+  g = *title;
+  g.func_state = SCENE_REPLAYS;
+  ASSERT_TRUE(replay_watch_begin(*whole_stage, "whole.zrp", false));
+  replay_watch_seek(600);
+  ASSERT_EQ(practice_part_here(), PART_STAGE) << "a moment Return could take over";
+  press(RETURN);
+  EXPECT_TRUE(replay_watch_active());
+  EXPECT_EQ(practice_play.part, NOT_PRACTICE);
+  EXPECT_FALSE(side.practice_active);
+  replay_watch_end();
 }
 
 TEST(ReplaySnapshotsTest, PackedRecordsUnpackToTheSameBytes) {

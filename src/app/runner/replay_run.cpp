@@ -59,7 +59,7 @@ WindowWatch watch_in_window(const Replay& replay, const std::string& name, Platf
   WindowWatch w;
   Platform* const scripted = pf;
   pf = window;
-  if (!replay_watch_begin(replay, name)) {
+  if (!replay_watch_begin(replay, name, false)) {
     pf = scripted;
     return w;
   }
