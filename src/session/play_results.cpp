@@ -7,6 +7,7 @@
 #include "record/game.h"
 #include "record/scenes.h"
 #include "session/replay_watch.h"
+#include "session/resets.h"
 #include "shared/input.h"
 #include "shared/pacing.h"
 #include "shared/play_options.h"
@@ -15,14 +16,10 @@
 
 namespace {
 
-// What the results hold while they show: the record and what lies beside it that a watch from
-// them changes. Made once; a copy, never an allocation.
+// What the results hold while they show: the program as the play's end left it, and what lies
+// beside it that a watch from them changes. Made once; a copy, never an allocation.
 struct Held {
-  Game record;
-  ConfigData config;
-  bool god;
-  PracticeMark practice;
-  PracticePauseChoice pause_choice;
+  ProgramAside program;
   bool practice_active;
   InputFrame input;
 };
@@ -91,23 +88,16 @@ void PlayResults::open(End end) {
   stage_ = Stage::Choosing;
   cursor_ = RESULTS_WATCH;
   chosen_ = -1;
-  // Field by field: the record is too large for a temporary on the stack.
-  held.record = g;
-  held.config = config;
-  held.god = god_mode;
-  held.practice = practice_play;
-  held.pause_choice = practice_pause_choice;
+  put_program_aside(held.program);
   held.practice_active = side.practice_active;
   held.input = input_read;
 }
 
 void PlayResults::put_back() {
-  g = held.record;
-  config = held.config;
-  apply_volumes();
-  god_mode = held.god;
-  practice_play = held.practice;
-  practice_pause_choice = held.pause_choice;
+  // Everything as the play's end left it but the pacing, which goes on with the frames shown.
+  const Pacing now = pacing;
+  put_program_back(held.program, PutBack::THE_SAME);
+  pacing = now;
   side.practice_active = held.practice_active;
   input_read = held.input;
 }
