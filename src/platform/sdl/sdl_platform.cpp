@@ -109,6 +109,11 @@ int sdl_platform_play_count(Platform* platform, int sound) {
   return sdl != nullptr ? sdl->play_count(sound) : 0;
 }
 
+int sdl_platform_picture_pages(Platform* platform) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr ? sdl->picture_pages() : 0;
+}
+
 SdlPlatform::~SdlPlatform() {
   EndLibrary();
 }
