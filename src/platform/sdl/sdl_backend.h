@@ -412,7 +412,12 @@ class SdlPlatform final : public Platform {
   StartGuard start_guard_;  // from SDL's start to the first frame on screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* headless_surface_ = nullptr;
-  SDL_Texture* screen_ = nullptr;    // the 640 x 480 back buffer everything is drawn into
+  SDL_Texture* screen_ = nullptr;  // the 640 x 480 back buffer everything is drawn into
+  // Nothing drawn since the back buffer was cleared; and how many such frames the window has been
+  // left showing an empty picture of that size without a present.
+  bool screen_blank_ = true;
+  int blank_shown_w_ = 0, blank_shown_h_ = 0;
+  int blank_frames_skipped_ = 0;
   std::vector<uint32_t> presented_;  // headless: the last presented frame, ARGB
   bool presented_valid_ = false;
 
