@@ -19,7 +19,7 @@ std::string SdlPlatform::asset_path(const char* name) const {
 
 namespace {
 
-// Atlas pages: one or two hold every picture of the game; glyphs have smaller pages of their own.
+// Atlas pages: one holds every picture a start makes; glyphs have smaller pages of their own.
 constexpr int IMAGE_PAGE_SIZE = 2048;
 constexpr int GLYPH_PAGE_SIZE = 512;
 // Quads the sprite batch has room for from the start: a dense frame's bullets.
