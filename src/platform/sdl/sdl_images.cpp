@@ -1,6 +1,7 @@
 // Images: loading PNG files (at once, or decoded on a background thread while asynchronous
 // loading is on), cutting them into cells, the off-screen screen images and the screen capture.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -321,4 +322,6 @@ void SdlPlatform::poll_loads() {
     }
     SDL_FreeSurface(result.surface);
   }
+  // The last picture queued is made: what the decoding threads held goes back to the system.
+  if (!finished.empty() && loader.outstanding.empty()) malloc_trim(0);
 }
