@@ -2,11 +2,11 @@
 # not run.
 #
 # start_virtual_display FOLDER [XVFB_OPTION...]: starts Xvfb at 1920x1080 (unless the options
-# name another screen) on a free display, waits until a client can open it (xdpyinfo) and exports
-# DISPLAY; the server's process id is in virtual_display_pid. A server that a client cannot open
-# (a display number whose socket a stale server still holds, so that every subject would fail to
-# open its window and the run would measure nothing) is stopped and another one is started on a
-# display number that no lock file names; after five tries it says so and fails.
+# name another screen) on a display number that no lock file names, waits until a client can open
+# it (xdpyinfo) and exports DISPLAY; the server's process id is in virtual_display_pid. A server
+# that a client cannot open (a number whose socket a stale server still holds, so that every
+# subject would fail to open its window and the run would measure nothing) is stopped and another
+# one started; after five tries it says so and fails.
 start_virtual_display() {
   local folder="$1"
   shift
@@ -15,23 +15,15 @@ start_virtual_display() {
   virtual_display_pid=""
   local try number
   for try in 1 2 3 4 5; do
-    rm -f "$folder/display"
-    if [ "$try" = 1 ]; then
-      # The server picks its own number and writes it down.
-      Xvfb -displayfd 3 "${options[@]}" -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
-      virtual_display_pid=$!
-      local waited
-      for waited in $(seq 100); do [ -s "$folder/display" ] && break; sleep 0.1; done
-      number="$(head -n 1 "$folder/display" 2>/dev/null || true)"
-    else
-      # A number from a range the servers of the tests and of other people rarely use.
+    # A number from a range the servers of the tests and of other people rarely use: a server
+    # that picks its own (-displayfd) takes :0, whose socket other servers' exits have been seen
+    # to take away while it runs.
+    number=$((300 + RANDOM % 600))
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
       number=$((300 + RANDOM % 600))
-      while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
-        number=$((300 + RANDOM % 600))
-      done
-      Xvfb ":$number" "${options[@]}" -nolisten tcp >/dev/null 2>&1 &
-      virtual_display_pid=$!
-    fi
+    done
+    Xvfb ":$number" "${options[@]}" -nolisten tcp >/dev/null 2>&1 &
+    virtual_display_pid=$!
     if [ -n "$number" ]; then
       local waited
       for waited in $(seq 50); do
