@@ -168,7 +168,12 @@ int main(int argc, char** argv) {
         if (fb.at(p.x, p.y) == p.value) still[kept++] = p;
       still.resize(kept);
     }
+    // Nothing still for now (a ship blinking after a hit): look again a little later.
     if (static_cast<int>(still.size()) < MIN_STILL_PIXELS) {
+      if (++retries <= MAX_RETRIES) {
+        press -= 1;
+        continue;
+      }
       std::fprintf(stderr, "nothing holds still in the rectangle\n");
       return 1;
     }

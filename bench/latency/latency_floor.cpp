@@ -2,8 +2,10 @@
 // first size whose colour flips at each key press. "paced" keeps the game's 60 frames a second at
 // the same absolute deadlines and, at each, reads the events, draws and presents at once (the
 // best a paced loop can do); "immediate" waits for an event and presents as soon as it arrives
-// (the window system's own floor).
-// Usage: zentarok_latency_floor paced|immediate
+// (the window system's own floor); "scaled" is "paced" showing its colour as the game shows its
+// picture: drawn into a 640 x 480 frame that is stretched smoothly into the window (what the
+// game's picture costs on its way to the screen, whatever is drawn into it).
+// Usage: zentarok_latency_floor paced|immediate|scaled
 #include <SDL.h>
 
 #include <cstdio>
@@ -26,19 +28,34 @@ bool read_events(bool& bright) {
   return true;
 }
 
+constexpr int FRAME_W = 640;
+constexpr int FRAME_H = 480;
+
+// The frame of "scaled", or nullptr.
+SDL_Texture* frame = nullptr;
+
 void show(SDL_Renderer* renderer, bool bright) {
   const Uint8 level = bright ? 255 : 0;
+  SDL_SetRenderTarget(renderer, frame);
   SDL_SetRenderDrawColor(renderer, level, level, level, 255);
   SDL_RenderClear(renderer);
+  if (frame != nullptr) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool paced = argc == 2 && std::strcmp(argv[1], "paced") == 0;
-  if (!paced && !(argc == 2 && std::strcmp(argv[1], "immediate") == 0)) {
-    std::fprintf(stderr, "usage: zentarok_latency_floor paced|immediate\n");
+  const char* mode = argc == 2 ? argv[1] : "";
+  const bool scaled = std::strcmp(mode, "scaled") == 0;
+  const bool paced = scaled || std::strcmp(mode, "paced") == 0;
+  if (!paced && std::strcmp(mode, "immediate") != 0) {
+    std::fprintf(stderr, "usage: zentarok_latency_floor paced|immediate|scaled\n");
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -48,7 +65,12 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("Zentarok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         WINDOW_W, WINDOW_H, SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (renderer == nullptr) {
+  if (renderer != nullptr && scaled) {
+    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, FRAME_W,
+                              FRAME_H);
+    if (frame != nullptr) SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+  }
+  if (renderer == nullptr || (scaled && frame == nullptr)) {
     std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
     return 1;
   }

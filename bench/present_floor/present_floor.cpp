@@ -2,12 +2,16 @@
 // (clear the target texture, stretch it into the window, present) at 60 frames a second, waiting
 // for the same absolute deadlines the game's pacing keeps, and writes the interval between
 // consecutive presents (ms, one a line). Whatever it shows of long intervals comes from the
-// machine's window system and OpenGL driver, not from the game.
-// Usage: zentarok_present_floor FRAMES OUT_FILE
+// machine's window system and OpenGL driver, not from the game. The window is the frame's size
+// unless one is given (scripts/bench-cpu gives the game's first window on its desktop), and the
+// frame is stretched into it with nearest sampling unless "linear" is given (the game's default,
+// smooth scaling).
+// Usage: zentarok_present_floor FRAMES OUT_FILE [WINDOW_W WINDOW_H [nearest|linear]]
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/monotonic_clock.h"
@@ -20,9 +24,15 @@ constexpr int SCREEN_H = 480;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc == 3 ? std::atoi(argv[1]) : 0;
-  if (frames <= 0) {
-    std::fprintf(stderr, "usage: zentarok_present_floor FRAMES OUT_FILE\n");
+  const int frames = argc == 3 || argc == 5 || argc == 6 ? std::atoi(argv[1]) : 0;
+  const int window_w = argc >= 5 ? std::atoi(argv[3]) : SCREEN_W;
+  const int window_h = argc >= 5 ? std::atoi(argv[4]) : SCREEN_H;
+  const bool linear = argc == 6 && std::strcmp(argv[5], "linear") == 0;
+  if (frames <= 0 || window_w <= 0 || window_h <= 0 ||
+      (argc == 6 && !linear && std::strcmp(argv[5], "nearest") != 0)) {
+    std::fprintf(stderr,
+                 "usage: zentarok_present_floor FRAMES OUT_FILE [WINDOW_W WINDOW_H "
+                 "[nearest|linear]]\n");
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -30,7 +40,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("present floor", SDL_WINDOWPOS_UNDEFINED,
-                                        SDL_WINDOWPOS_UNDEFINED, SCREEN_W, SCREEN_H, 0);
+                                        SDL_WINDOWPOS_UNDEFINED, window_w, window_h, 0);
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
   SDL_Texture* screen = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -40,6 +50,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
     return 1;
   }
+  SDL_SetTextureScaleMode(screen, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   std::vector<int64_t> presents;
   presents.reserve(static_cast<size_t>(frames));
   const int64_t start = monotonic_ns();

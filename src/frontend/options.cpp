@@ -34,8 +34,6 @@ enum VolumeItem { VOLUME_MUSIC, VOLUME_EFFECTS, VOLUME_BACK, VOLUME_ITEMS };
 
 // While the effects item is chosen the test sound plays once a second.
 constexpr int TEST_SOUND_EVERY = 60;
-constexpr int PAGE_COUNT = 5;
-constexpr int FIRST_PAGE_IMAGE = 13;
 // Below the page's panel, on the starry margin every page picture leaves.
 constexpr int PAGE_KEYS_LINE_X = 28;
 constexpr int PAGE_KEYS_LINE_Y = 460;
@@ -213,9 +211,9 @@ void volume_step() {
 
 void pages_step() {
   g.menu_cursor += cursor_move(right_pressed(), left_pressed());
-  wrap_cursor(g.menu_cursor, 0, PAGE_COUNT - 1);
+  wrap_cursor(g.menu_cursor, 0, INSTRUCTION_PAGES - 1);
 
-  pf->DrawImage(0, 0, title_image(FIRST_PAGE_IMAGE + g.menu_cursor), 0);
+  pf->DrawImage(0, 0, title_image(FIRST_INSTRUCTION_IMAGE + g.menu_cursor), 0);
   pf->DrawText(PAGE_KEYS_LINE_X, PAGE_KEYS_LINE_Y,
                tr("Keys: Options > Keyboard   F11: full screen   F12: screenshot"),
                assets.color_white, 0);

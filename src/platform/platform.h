@@ -107,6 +107,9 @@ class Platform {
   virtual int DeleteAllImages() = 0;
   virtual int SetAsyncLoading(int enabled) = 0;
   virtual int PendingLoadCount() = 0;
+  // While on, a picture loaded is checked and its handles handed out as ever, but it is decoded
+  // only when first drawn: for pictures a player may never see, which then cost no memory.
+  virtual int SetLoadOnFirstDraw(int) { return 0; }
 
   virtual int DrawImage(int x, int y, int image, int transparent) = 0;
   virtual int DrawImageF(float x, float y, int image, int transparent) = 0;

@@ -46,6 +46,19 @@ bool japanese() {
   return current_language() == Language::JAPANESE;
 }
 
+// Pictures a player may never see wait for their first draw to be decoded, so they cost neither
+// start-up time nor memory until then: those in the language not spoken at start, and the
+// instruction pages. Only when they are made changes; their handles are the same either way.
+bool instruction_page(int k) {
+  return k >= FIRST_INSTRUCTION_IMAGE && k < FIRST_INSTRUCTION_IMAGE + INSTRUCTION_PAGES;
+}
+bool title_image_has_words(int k) {
+  return k != TITLE_SKY_IMAGE && k != TITLE_MOON_IMAGE;
+}
+bool menu_image_has_words(int k) {
+  return k != MENU_CURSOR_BAR;
+}
+
 }  // namespace
 
 void assets_invalidate() {
@@ -67,25 +80,33 @@ void load_loading_screen_images() {
 }
 
 void queue_extra_assets() {
+  pf->SetLoadOnFirstDraw(japanese() ? 1 : 0);
   for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
     assets.img_title_extra[k] =
         load_numbered(PICTURE_FOLDER, TITLE_IMAGE_FILE, TITLE_IMAGE_COUNT + k);
-  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k)
-    assets.img_title_ja[k] = japanese_twin(k != TITLE_SKY_IMAGE && k != TITLE_MOON_IMAGE,
-                                           assets.img_title[k], TITLE_IMAGE_FILE, k);
+  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) {
+    pf->SetLoadOnFirstDraw(!japanese() || instruction_page(k) ? 1 : 0);
+    assets.img_title_ja[k] =
+        japanese_twin(title_image_has_words(k), assets.img_title[k], TITLE_IMAGE_FILE, k);
+  }
+  pf->SetLoadOnFirstDraw(japanese() ? 0 : 1);
   for (int k = 0; k < TITLE_EXTRA_ITEMS; ++k)
     assets.img_title_extra_ja[k] =
         japanese_twin(true, assets.img_title_extra[k], TITLE_IMAGE_FILE, TITLE_IMAGE_COUNT + k);
   for (int k = 0; k < MENU_IMAGES; ++k)
     assets.img_menu_ja[k] =
-        japanese_twin(k != MENU_CURSOR_BAR, assets.img_menu[k], MENU_IMAGE_FILE, k);
-  // Added after the Japanese pictures, so that every handle before them stays as it was.
+        japanese_twin(menu_image_has_words(k), assets.img_menu[k], MENU_IMAGE_FILE, k);
+  // Added after the Japanese pictures, so that every handle before them stays as it was; the
+  // labels of the language not spoken at start, too, wait for their first draw.
   constexpr int first_label = TITLE_IMAGE_COUNT + TITLE_EXTRA_ITEMS;
+  pf->SetLoadOnFirstDraw(japanese() ? 1 : 0);
   for (int k = 0; k < OPTIONS_LABELS; ++k)
     assets.img_options_label[k] = load_numbered(PICTURE_FOLDER, TITLE_IMAGE_FILE, first_label + k);
+  pf->SetLoadOnFirstDraw(japanese() ? 0 : 1);
   for (int k = 0; k < OPTIONS_LABELS; ++k)
     assets.img_options_label_ja[k] =
         load_numbered(JAPANESE_PICTURE_FOLDER, TITLE_IMAGE_FILE, first_label + k);
+  pf->SetLoadOnFirstDraw(0);
 }
 
 int title_image(int k) {
@@ -107,8 +128,11 @@ int options_label_image(int k) {
 void queue_all_assets() {
   char path[64];
   pf->SetAsyncLoading(1);
-  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k)
+  for (int k = 0; k < TITLE_IMAGE_COUNT; ++k) {
+    pf->SetLoadOnFirstDraw(instruction_page(k) || (japanese() && title_image_has_words(k)) ? 1 : 0);
     assets.img_title[k] = load_numbered(PICTURE_FOLDER, TITLE_IMAGE_FILE, k);
+  }
+  pf->SetLoadOnFirstDraw(0);
   load_cells({"img/prayer/ship.png", assets.img_ship, SHIP_CELLS, 2, 3, 60, 60});
   assets.img_shot = pf->LoadImage("img/prayer/bl_00.png");
   assets.img_hit_mark = pf->LoadImage("img/prayer/atari.png");
@@ -144,8 +168,11 @@ void queue_all_assets() {
   assets.img_gauge_hp_frame = pf->LoadImage("img/board/gauge1.png");
   assets.img_gauge_bomb = pf->LoadImage("img/board/bom_gauge0.png");
   assets.img_gauge_life = pf->LoadImage("img/board/zanki_gauge.png");
-  for (int k = 0; k < MENU_IMAGES; ++k)
+  for (int k = 0; k < MENU_IMAGES; ++k) {
+    pf->SetLoadOnFirstDraw(japanese() && menu_image_has_words(k) ? 1 : 0);
     assets.img_menu[k] = load_numbered(PICTURE_FOLDER, MENU_IMAGE_FILE, k);
+  }
+  pf->SetLoadOnFirstDraw(0);
   assets.color_white = pf->GetColorValue(255, 255, 255);
   assets.color_black = pf->GetColorValue(0, 0, 0);
 

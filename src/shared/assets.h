@@ -13,6 +13,9 @@ constexpr int TITLE_IMAGE_COUNT = 19;
 // The title pictures without words: the sky drifting behind the menu and the moon over it.
 constexpr int TITLE_SKY_IMAGE = 8;
 constexpr int TITLE_MOON_IMAGE = 9;
+// The instruction pages, each a whole screen: img/title/title13.png to title17.png.
+constexpr int FIRST_INSTRUCTION_IMAGE = 13;
+constexpr int INSTRUCTION_PAGES = 5;
 // The title's later items (practice, replays, records): img/title/title19.png onward.
 constexpr int TITLE_EXTRA_ITEMS = 3;
 // The Options rows' later labels (Keyboard, Display, Language): img/title/title22.png onward.

@@ -24,6 +24,8 @@ class RecordingPlatform : public Platform {
   std::set<int> playing;
   std::set<std::string> missing_files;     // loads of these give INVALID_HANDLE
   std::map<int, std::string> image_paths;  // the file each LoadImage handle came from
+  bool on_first_draw = false;
+  std::set<std::string> left_for_first_draw;  // files loaded while SetLoadOnFirstDraw was on
   // A window: what the display settings set, and the largest whole scale the desktop holds.
   DisplaySettings display;
   int largest_scale = 1;
@@ -79,8 +81,13 @@ class RecordingPlatform : public Platform {
   int StartPadVibration(int pad, int power, int ms) override {
     return log("StartPadVibration %d %d %d", pad, power, ms);
   }
+  int SetLoadOnFirstDraw(int on) override {
+    on_first_draw = on != 0;
+    return 0;
+  }
   int LoadImage(const char* path) override {
     log("LoadImage %s", path);
+    if (on_first_draw) left_for_first_draw.insert(path);
     if (missing_files.count(path)) return INVALID_HANDLE;
     image_paths[next_handle] = path;
     return next_handle++;
@@ -88,6 +95,7 @@ class RecordingPlatform : public Platform {
   int LoadImageCells(const char* path, int total, int across, int down, int w, int h,
                      int* out) override {
     log("LoadImageCells %s %d %d %d %d %d", path, total, across, down, w, h);
+    if (on_first_draw) left_for_first_draw.insert(path);
     for (int i = 0; i < total; ++i)
       out[i] = missing_files.count(path) ? INVALID_HANDLE : next_handle++;
     return 0;

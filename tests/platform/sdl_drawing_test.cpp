@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -380,6 +381,48 @@ TEST_P(SdlDrawing, LoadsFinishAtOnceEvenWhenAsynchronous) {
   p.SetAsyncLoading(0);
   p.DrawImage(0, 0, image, 0);
   EXPECT_EQ(present_and_read(1, 1).r, 255);
+}
+
+// A picture left for its first draw gets the handles a load at once gives (the record keeps them),
+// costs no page until it is drawn, and then draws as it would have; cells are cut by its size,
+// read from the file, and a file that is no picture is refused at once as ever.
+TEST_P(SdlDrawing, PicturesLeftForTheirFirstDrawKeepTheirHandlesAndDrawTheSame) {
+  const std::string sheet = dir.file("sheet.png");
+  ASSERT_TRUE(write_png(sheet, 8, 4, [](int x, int) { return x < 4 ? 0xFF400000u : 0xFF800000u; }));
+  const std::string broken = dir.file("broken.png");
+  ASSERT_TRUE(write_solid_png(broken, 4, 4, 0xFFFFFFFF));
+  std::FILE* damage = std::fopen(broken.c_str(), "r+b");
+  ASSERT_NE(damage, nullptr);
+  std::fseek(damage, 20, SEEK_SET);  // the header's height, under its checksum
+  std::fputs("damage", damage);
+  std::fclose(damage);
+  auto load = [&](int* out) {
+    out[0] = p.LoadImage(sheet.c_str());
+    ASSERT_EQ(p.LoadImageCells(sheet.c_str(), 3, 3, 1, 4, 4, out + 1), 0);
+    out[4] = p.LoadImage(broken.c_str());
+  };
+
+  int later[5], at_once[5];
+  p.SetLoadOnFirstDraw(1);
+  load(later);
+  p.SetLoadOnFirstDraw(0);
+  EXPECT_EQ(sdl_platform_picture_pages(&p), 0) << "nothing is made before the first draw";
+  EXPECT_EQ(p.PendingLoadCount(), 0);
+  load(at_once);
+  const int step = at_once[0] - later[0];
+  for (int i : {1, 2}) EXPECT_EQ(at_once[i] - later[i], step) << "cell " << i;
+  for (int* loaded : {later, at_once}) {
+    EXPECT_EQ(loaded[3], INVALID_HANDLE) << "the third cell lies beyond the picture";
+    EXPECT_EQ(loaded[4], INVALID_HANDLE) << "a damaged file";
+  }
+
+  p.DrawImage(0, 0, later[0], 0);
+  p.DrawImage(20, 0, later[2], 0);
+  EXPECT_EQ(present_and_read(1, 1).r, 0x40);
+  EXPECT_EQ(pixel(5, 1).r, 0x80);
+  EXPECT_EQ(pixel(8, 1).r, 0) << "the whole picture is 8 wide";
+  EXPECT_EQ(pixel(21, 1).r, 0x80) << "the second cell";
+  EXPECT_EQ(pixel(24, 1).r, 0) << "a cell is 4 wide";
 }
 
 TEST_P(SdlDrawing, InvalidHandlesDoNothingAndReportFailure) {

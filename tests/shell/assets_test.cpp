@@ -1,6 +1,11 @@
+#include "shared/assets.h"
+
 #include <cmath>
+#include <cstring>
+#include <set>
 
 #include "fakes/game_fixture.h"
+#include "fakes/language.h"
 #include "record/scenes.h"
 #include "session/main_loop.h"
 #include "shared/sound.h"
@@ -62,6 +67,41 @@ TEST_F(AssetsTest, EveryFileIsQueuedInOrderWithItsCellGrid) {
   EXPECT_EQ(fake.calls, expected);
   EXPECT_EQ(assets.color_white, fake.GetColorValue(255, 255, 255));
   EXPECT_EQ(assets.color_black, fake.GetColorValue(0, 0, 0));
+}
+
+// The pictures with words in the language not spoken at start, and the instruction pages, wait for
+// their first draw; every other picture is made while loading, and the handles are the same
+// whichever language starts, so the record holds the same numbers.
+TEST_F(AssetsTest, PicturesPlayersMayNeverSeeWaitForTheirFirstDrawWithTheSameHandles) {
+  const auto title = [](const char* folder, int k) {
+    return std::string(folder) + "title/title" + std::to_string(k) + ".png";
+  };
+  const auto menu = [](const char* folder, int k) {
+    return std::string(folder) + "board/menu" + std::to_string(k) + ".png";
+  };
+  Assets spoken[2];
+  for (Language language : {Language::ENGLISH, Language::JAPANESE}) {
+    SCOPED_TRACE(language == Language::JAPANESE ? "Japanese" : "English");
+    ASSERT_TRUE(speak(language));
+    fake = RecordingPlatform{};
+    queue_all_assets();
+    queue_extra_assets();
+    spoken[language == Language::JAPANESE ? 1 : 0] = assets;
+    const char* other = language == Language::JAPANESE ? PICTURE_FOLDER : JAPANESE_PICTURE_FOLDER;
+    std::set<std::string> expected;
+    for (int k = 0; k < TITLE_IMAGE_COUNT + TITLE_EXTRA_ITEMS; ++k)
+      if (k != TITLE_SKY_IMAGE && k != TITLE_MOON_IMAGE) expected.insert(title(other, k));
+    for (int k = 0; k < INSTRUCTION_PAGES; ++k) {
+      expected.insert(title(PICTURE_FOLDER, FIRST_INSTRUCTION_IMAGE + k));
+      expected.insert(title(JAPANESE_PICTURE_FOLDER, FIRST_INSTRUCTION_IMAGE + k));
+    }
+    for (int k = 0; k < MENU_IMAGES; ++k)
+      if (k != MENU_CURSOR_BAR) expected.insert(menu(other, k));
+    EXPECT_EQ(fake.left_for_first_draw, expected);
+    EXPECT_FALSE(fake.on_first_draw) << "loads after these are made at once";
+  }
+  forget_language();
+  EXPECT_EQ(std::memcmp(&spoken[0], &spoken[1], sizeof(Assets)), 0);
 }
 
 TEST_F(AssetsTest, HandlesLandInTheirTableEntries) {

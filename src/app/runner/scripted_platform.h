@@ -56,6 +56,7 @@ class ScriptedPlatform : public Platform {
   // A scripted run loads at once on every platform, so that a script's iteration numbers meet
   // the same scenes in a window as headless.
   int SetAsyncLoading(int) override { return inner_->SetAsyncLoading(0); }
+  int SetLoadOnFirstDraw(int on) override { return inner_->SetLoadOnFirstDraw(on); }
   int PendingLoadCount() override { return inner_->PendingLoadCount(); }
 
   int DrawImage(int x, int y, int image, int t) override {

@@ -1,26 +1,48 @@
 #include "platform/sdl/atlas_packer.h"
 
-namespace {
-// A rectangle may sit on a shelf up to this much taller than itself (as a fraction).
-constexpr int SLACK_PERCENT = 30;
-}  // namespace
+#include <algorithm>
+
+AtlasPacker::AtlasPacker(int width, int height)
+    : width_(width), height_(height), skyline_{Segment{0, width, 0}} {}
 
 bool AtlasPacker::place(int w, int h, int& x, int& y) {
   if (w <= 0 || h <= 0 || w > width_ || h > height_) return false;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height < h || shelf.height * 100 > h * (100 + SLACK_PERCENT)) continue;
-    if (width_ - shelf.used < w) continue;
-    if (best == nullptr || shelf.height < best->height) best = &shelf;
+  size_t best = skyline_.size();
+  int best_y = 0;
+  for (size_t i = 0; i < skyline_.size() && skyline_[i].x + w <= width_; ++i) {
+    // The rectangle's left edge on this segment: it rests on the lowest point of those it spans.
+    int top = 0;
+    for (size_t j = i; j < skyline_.size() && skyline_[j].x < skyline_[i].x + w; ++j)
+      top = std::max(top, skyline_[j].bottom);
+    if (top + h > height_) continue;
+    if (best == skyline_.size() || top < best_y) {
+      best = i;
+      best_y = top;
+    }
   }
-  if (best == nullptr) {
-    if (height_ - next_y_ < h) return false;
-    shelves_.push_back(Shelf{next_y_, h, 0});
-    next_y_ += h;
-    best = &shelves_.back();
+  if (best == skyline_.size()) return false;
+  x = skyline_[best].x;
+  y = best_y;
+  // The segments under the rectangle give way to one at its bottom edge; one reaching past its
+  // right edge keeps the rest.
+  const int right = x + w;
+  size_t end = best;
+  while (end < skyline_.size() && skyline_[end].x + skyline_[end].width <= right) ++end;
+  if (end < skyline_.size() && skyline_[end].x < right) {
+    skyline_[end].width -= right - skyline_[end].x;
+    skyline_[end].x = right;
   }
-  x = best->used;
-  y = best->y;
-  best->used += w;
+  skyline_.erase(skyline_.begin() + static_cast<long>(best),
+                 skyline_.begin() + static_cast<long>(end));
+  skyline_.insert(skyline_.begin() + static_cast<long>(best), Segment{x, w, y + h});
+  // Neighbours at the same depth become one, so the skyline stays short.
+  for (size_t i = 1; i < skyline_.size();) {
+    if (skyline_[i - 1].bottom == skyline_[i].bottom) {
+      skyline_[i - 1].width += skyline_[i].width;
+      skyline_.erase(skyline_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
   return true;
 }

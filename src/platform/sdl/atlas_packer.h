@@ -1,22 +1,23 @@
-// Places rectangles on a page of fixed size in shelves (rows), each rectangle on the lowest
-// shelf that is tall enough without wasting much height, or on a new shelf. Pictures arrive one
-// by one as they finish loading, so the places are chosen as they come.
+// Places rectangles on a page of fixed size along its skyline: the outline of what is placed so
+// far, seen from below. Each rectangle goes where its top edge ends highest up (then leftmost),
+// so the gaps shelves leave beside short pictures fill up too. Pictures arrive one by one as they
+// finish loading, so the places are chosen as they come.
 #pragma once
 
 #include <vector>
 
 class AtlasPacker {
  public:
-  AtlasPacker(int width, int height) : width_(width), height_(height) {}
+  AtlasPacker(int width, int height);
 
   // The top-left corner for a w x h rectangle; false when the page has no room for it.
   bool place(int w, int h, int& x, int& y);
 
  private:
-  struct Shelf {
-    int y, height, used;
+  // A stretch of the skyline: from x, `width` wide, taken down to `bottom`.
+  struct Segment {
+    int x, width, bottom;
   };
   int width_, height_;
-  int next_y_ = 0;
-  std::vector<Shelf> shelves_;
+  std::vector<Segment> skyline_;  // left to right, covering the whole width
 };

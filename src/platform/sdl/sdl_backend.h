@@ -57,7 +57,8 @@ struct AtlasPlace {
 
 // ---- images ----
 
-enum class TextureState { Pending, Ready, Failed };
+// Pending: being decoded on a loader thread; OnFirstDraw: checked, decoded when first drawn.
+enum class TextureState { Pending, OnFirstDraw, Ready, Failed };
 
 // One place per loaded file: on an atlas page, or a texture of its own (screen images, and a
 // picture too large for a page). The cells cut from it differ by source rectangle only.
@@ -68,6 +69,7 @@ struct TextureSlot {
   TextureState state = TextureState::Failed;
   bool has_alpha = true;
   SDL_ScaleMode scale = SDL_ScaleModeNearest;  // of its own texture
+  std::string path;                            // the file of a picture decoded when first drawn
 };
 
 struct ImageRecord {
@@ -107,6 +109,7 @@ struct ImageState {
   size_t first_live_slot = 0;
   size_t first_live_image = 0;
   bool async = false;
+  bool on_first_draw = false;
   AsyncLoader loader;
   Atlas atlas;
 };
@@ -261,6 +264,7 @@ class SdlPlatform final : public Platform {
   int DeleteAllImages() override;
   int SetAsyncLoading(int enabled) override;
   int PendingLoadCount() override;
+  int SetLoadOnFirstDraw(int enabled) override;
 
   int DrawImage(int x, int y, int image, int transparent) override;
   int DrawImageF(float x, float y, int image, int transparent) override;
@@ -300,6 +304,7 @@ class SdlPlatform final : public Platform {
   void set_input(const char* keys, int pad_word);
   void batch_sprites(bool on);
   int play_count(int sound);
+  int picture_pages() const { return static_cast<int>(images_.atlas.pages.size()); }
   const std::string& start_error() const { return start_error_; }
   std::string renderer_name() const;
   void set_pictures_shown(bool shown) { pictures_shown_ = shown; }
@@ -407,7 +412,12 @@ class SdlPlatform final : public Platform {
   StartGuard start_guard_;  // from SDL's start to the first frame on screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* headless_surface_ = nullptr;
-  SDL_Texture* screen_ = nullptr;    // the 640 x 480 back buffer everything is drawn into
+  SDL_Texture* screen_ = nullptr;  // the 640 x 480 back buffer everything is drawn into
+  // Nothing drawn since the back buffer was cleared; and how many such frames the window has been
+  // left showing an empty picture of that size without a present.
+  bool screen_blank_ = true;
+  int blank_shown_w_ = 0, blank_shown_h_ = 0;
+  int blank_frames_skipped_ = 0;
   std::vector<uint32_t> presented_;  // headless: the last presented frame, ARGB
   bool presented_valid_ = false;
 

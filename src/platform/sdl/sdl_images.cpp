@@ -1,6 +1,7 @@
 // Images: loading PNG files (at once, or decoded on a background thread while asynchronous
 // loading is on), cutting them into cells, the off-screen screen images and the screen capture.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,9 +37,17 @@ const ImageRecord* SdlPlatform::find_image(int handle) const {
   return &images_.images[static_cast<size_t>(index)];
 }
 
-// The texture behind an image, or nullptr while it is still loading or failed to load.
+// The texture behind an image, or nullptr while it is still loading or failed to load. A picture
+// left for its first draw is decoded now.
 TextureSlot* SdlPlatform::slot_of(const ImageRecord& image) {
   TextureSlot& slot = images_.slots[static_cast<size_t>(image.slot)];
+  if (slot.state == TextureState::OnFirstDraw) {
+    const std::string path = std::move(slot.path);
+    slot.path.clear();
+    SDL_Surface* surface = decode_png(path.c_str());
+    make_texture(slot, surface);
+    SDL_FreeSurface(surface);
+  }
   return slot.state == TextureState::Ready ? &slot : nullptr;
 }
 
@@ -90,7 +99,16 @@ int SdlPlatform::LoadImageCells(const char* path, int total, int across, int dow
 
   const int slot = new_slot();
   int width = 0, height = 0;
-  if (images_.async && !headless()) {
+  const bool decoded = !headless() || pictures_shown_;
+  if (images_.on_first_draw && decoded) {
+    // Its size now, from the file's header; its pixels at its first draw.
+    if (!check_png_file(path, &width, &height)) return -1;
+    TextureSlot& made = images_.slots[static_cast<size_t>(slot)];
+    made.state = TextureState::OnFirstDraw;
+    made.path = path;
+    made.w = width;
+    made.h = height;
+  } else if (images_.async && !headless()) {
     // The size is not known before decoding, so cells are cut by the grid alone.
     images_.slots[static_cast<size_t>(slot)].state = TextureState::Pending;
     {
@@ -101,7 +119,7 @@ int SdlPlatform::LoadImageCells(const char* path, int total, int across, int dow
     images_.loader.wake.notify_one();
     width = whole ? 0 : across * cell_w;
     height = whole ? 0 : down * cell_h;
-  } else if (headless() && !pictures_shown_) {
+  } else if (!decoded) {
     // Nothing is ever drawn: the file is checked whole and its size read, and no texture is made.
     if (!check_png_file(path, &width, &height)) return -1;
   } else {
@@ -190,6 +208,7 @@ int SdlPlatform::DeleteAllImages() {
     if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
     slot.texture = nullptr;
     slot.state = TextureState::Failed;
+    slot.path.clear();
   }
   images_.first_live_slot = images_.slots.size();
   images_.first_live_image = images_.images.size();
@@ -198,6 +217,11 @@ int SdlPlatform::DeleteAllImages() {
 
 int SdlPlatform::SetAsyncLoading(int enabled) {
   images_.async = enabled != 0;
+  return 0;
+}
+
+int SdlPlatform::SetLoadOnFirstDraw(int enabled) {
+  images_.on_first_draw = enabled != 0;
   return 0;
 }
 
@@ -298,4 +322,6 @@ void SdlPlatform::poll_loads() {
     }
     SDL_FreeSurface(result.surface);
   }
+  // The last picture queued is made: what the decoding threads held goes back to the system.
+  if (!finished.empty() && loader.outstanding.empty()) malloc_trim(0);
 }

@@ -19,7 +19,7 @@ std::string SdlPlatform::asset_path(const char* name) const {
 
 namespace {
 
-// Atlas pages: one or two hold every picture of the game; glyphs have smaller pages of their own.
+// Atlas pages: one holds every picture a start makes; glyphs have smaller pages of their own.
 constexpr int IMAGE_PAGE_SIZE = 2048;
 constexpr int GLYPH_PAGE_SIZE = 512;
 // Quads the sprite batch has room for from the start: a dense frame's bullets.
@@ -44,6 +44,9 @@ bool opengl_renderer_wanted() {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   return driver == nullptr || driver[0] == '\0' || SDL_strncasecmp(driver, "opengl", 6) == 0;
 }
+
+// Empty frames in a row that are not presented again (half a second at most).
+constexpr int BLANK_FRAMES_SKIPPED_AT_MOST = 30;
 
 // How long the window system may take from the start of SDL to the first frame on screen.
 constexpr int WINDOW_SHOW_LIMIT_S = 8;
@@ -107,6 +110,11 @@ std::string sdl_platform_renderer_name(Platform* platform) {
 int sdl_platform_play_count(Platform* platform, int sound) {
   SdlPlatform* sdl = as_sdl(platform);
   return sdl != nullptr ? sdl->play_count(sound) : 0;
+}
+
+int sdl_platform_picture_pages(Platform* platform) {
+  SdlPlatform* sdl = as_sdl(platform);
+  return sdl != nullptr ? sdl->picture_pages() : 0;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -309,6 +317,7 @@ int SdlPlatform::ClearScreen() {
   flush_sprites();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  screen_blank_ = true;
   return SDL_RenderClear(renderer_) == 0 ? 0 : -1;
 }
 
@@ -324,7 +333,20 @@ int SdlPlatform::PresentFrame() {
     return 0;
   }
   if (!window_shown_) show_window();
+  // An empty frame after an empty one of the same size is on screen already (the start's frames
+  // before the loading screen): no present, which costs as much as a full picture's. Now and then
+  // it is shown again all the same, so a window uncovered meanwhile is black again soon.
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  if (screen_blank_ && out_w == blank_shown_w_ && out_h == blank_shown_h_ &&
+      blank_frames_skipped_ < BLANK_FRAMES_SKIPPED_AT_MOST) {
+    blank_frames_skipped_ += 1;
+    return 0;
+  }
   show_picture();
+  blank_shown_w_ = screen_blank_ ? out_w : 0;
+  blank_shown_h_ = screen_blank_ ? out_h : 0;
+  blank_frames_skipped_ = 0;
   restore_target();
   return 0;
 }

@@ -43,3 +43,6 @@ std::string sdl_platform_renderer_name(Platform* platform);
 
 // How many times PlaySound has started `sound` since it was loaded.
 int sdl_platform_play_count(Platform* platform, int sound);
+
+// How many atlas pages (textures of the atlas's page size) the decoded pictures fill.
+int sdl_platform_picture_pages(Platform* platform);

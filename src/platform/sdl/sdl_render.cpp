@@ -74,6 +74,7 @@ void SdlPlatform::flush_sprites() {
 void SdlPlatform::draw_quad(SDL_Texture* texture, int tex_w, int tex_h, SDL_BlendMode blend,
                             SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst,
                             double radians, bool mirror) {
+  screen_blank_ = false;
   if (batching_) {
     batch_.add(texture, tex_w, tex_h, blend, color, src, dst, radians, mirror);
     return;
@@ -176,6 +177,7 @@ int SdlPlatform::DrawRect(int x1, int y1, int x2, int y2, unsigned color, int fi
   const bool blended = draw_.blend_mode != BLEND_NONE;
   if (blended && draw_.blend_level == 0) return 0;
   flush_sprites();
+  screen_blank_ = false;
   const int r = (color >> 16 & 0xFF) * draw_.bright_r / 255;
   const int g = (color >> 8 & 0xFF) * draw_.bright_g / 255;
   const int b = (color & 0xFF) * draw_.bright_b / 255;
