@@ -89,7 +89,8 @@ TEST_F(AssetsTest, PicturesPlayersMayNeverSeeWaitForTheirFirstDrawWithTheSameHan
     spoken[language == Language::JAPANESE ? 1 : 0] = assets;
     const char* other = language == Language::JAPANESE ? PICTURE_FOLDER : JAPANESE_PICTURE_FOLDER;
     std::set<std::string> expected;
-    for (int k = 0; k < TITLE_IMAGE_COUNT + TITLE_EXTRA_ITEMS; ++k)
+    // The title's pictures, its later items and the Options rows' labels, in that order on file.
+    for (int k = 0; k < TITLE_IMAGE_COUNT + TITLE_EXTRA_ITEMS + OPTIONS_LABELS; ++k)
       if (k != TITLE_SKY_IMAGE && k != TITLE_MOON_IMAGE) expected.insert(title(other, k));
     for (int k = 0; k < INSTRUCTION_PAGES; ++k) {
       expected.insert(title(PICTURE_FOLDER, FIRST_INSTRUCTION_IMAGE + k));
