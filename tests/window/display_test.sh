@@ -35,6 +35,15 @@ size_of_window() {
 }
 
 # Where the game's window is now, as the window manager shows it.
+# Waits up to 8 seconds for the window to have size $1 (a busy machine is slow to follow F11).
+wait_for_size() {
+  for _ in $(seq 80); do
+    [ "$(size_of_window)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 place_of_window() {
   wid="$(xdotool search --onlyvisible --name '^Zentarok$' 2>/dev/null | tail -n 1)"
   xdotool getwindowgeometry "$wid" 2>/dev/null | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'
@@ -107,12 +116,12 @@ for start in 2 3 4; do
 done
 echo "three restarts: the window came back at $first_place each time"
 start_game_window "$game" "$work/game" "$work/game.log" || exit 1
-sleep 1
+sleep 3
 
 # F11: the 4:3 picture fills the height, black bars left and right.
 press F11
+wait_for_size 1920x1080 || fail "F11 did not fill the screen: $(size_of_window)"
 sleep 1
-[ "$(size_of_window)" = "1920x1080" ] || fail "F11 did not fill the screen: $(size_of_window)"
 expect_picture_at 240 0 1440 1080 "fullscreen"
 close_game
 grep -q '^fullscreen = true' "$settings" || fail "fullscreen was not remembered: $(cat "$settings")"
@@ -122,8 +131,8 @@ start_game_window "$game" "$work/game" "$work/game.log" || exit 1
 sleep 3
 [ "$(size_of_window)" = "1920x1080" ] || fail "fullscreen did not come back: $(size_of_window)"
 press F11
+wait_for_size 1280x960 || fail "leaving fullscreen gave $(size_of_window)"
 sleep 1
-[ "$(size_of_window)" = "1280x960" ] || fail "leaving fullscreen gave $(size_of_window)"
 [ "$(place_of_window)" = "$first_place" ] ||
   fail "leaving fullscreen after a restart put the window at $(place_of_window), not $first_place"
 # A window of another size and shape.
